@@ -1,0 +1,91 @@
+#include "app/InputScript.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+bool readPoint(const json& v, InputStep& step) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    double x = v[0].get<double>(), y = v[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    step.x = static_cast<float>(x);
+    step.y = static_cast<float>(y);
+    return true;
+}
+
+std::string parseLine(const std::string& line, InputStep& step) {
+    json j = json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return "not a JSON object";
+    if (!j.contains("t") || !j["t"].is_number()) return "needs a number \"t\"";
+    step.t = j["t"].get<double>();
+    if (!std::isfinite(step.t) || step.t < 0) return "\"t\" must be 0 or more";
+    static const std::pair<const char*, InputStep::Kind> pointKinds[] = {
+        {"tap", InputStep::Kind::Tap}, {"down", InputStep::Kind::Down},
+        {"move", InputStep::Kind::Move}, {"up", InputStep::Kind::Up}};
+    static const std::pair<const char*, InputStep::Kind> textKinds[] = {
+        {"key", InputStep::Kind::Key}, {"text", InputStep::Kind::Text},
+        {"screenshot", InputStep::Kind::Screenshot}};
+    int found = 0;
+    for (auto [name, kind] : pointKinds) {
+        if (!j.contains(name)) continue;
+        ++found;
+        step.kind = kind;
+        if (!readPoint(j[name], step)) return std::string("\"") + name + "\" needs [x, y]";
+    }
+    for (auto [name, kind] : textKinds) {
+        if (!j.contains(name)) continue;
+        ++found;
+        step.kind = kind;
+        if (!j[name].is_string() || j[name].get<std::string>().empty())
+            return std::string("\"") + name + "\" needs a non-empty text";
+        step.text = j[name].get<std::string>();
+    }
+    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot";
+    return {};
+}
+
+} // namespace
+
+InputScriptResult parseInputScript(const std::string& content) {
+    InputScriptResult r;
+    std::istringstream in(content);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        InputStep step;
+        std::string why = parseLine(line, step);
+        if (!why.empty()) {
+            r.error = "line " + std::to_string(number) + ": " + why;
+            r.steps.clear();
+            return r;
+        }
+        r.steps.push_back(step);
+    }
+    std::stable_sort(r.steps.begin(), r.steps.end(),
+                     [](const InputStep& a, const InputStep& b) { return a.t < b.t; });
+    return r;
+}
+
+InputScriptResult loadInputScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        InputScriptResult r;
+        r.error = "cannot read " + file;
+        return r;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return parseInputScript(all.str());
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One step of a timed input script: what a person would do at game time `t`.
+struct InputStep {
+    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot };
+    double t = 0;
+    Kind kind = Kind::Tap;
+    float x = 0, y = 0; // design-stage units (480 x 320 stage)
+    std::string text;   // key name, typed text or screenshot file
+};
+
+struct InputScriptResult {
+    std::vector<InputStep> steps; // sorted by time, stable for equal times
+    std::string error;            // "line N: why" when the script is bad
+    bool ok() const { return error.empty(); }
+};
+
+// JSON lines such as {"t": 2.5, "tap": [240, 160]} or {"t": 6, "screenshot": "a.png"}.
+// Blank lines and lines starting with '#' are skipped.
+InputScriptResult parseInputScript(const std::string& content);
+InputScriptResult loadInputScript(const std::string& file);
+
+} // namespace app

@@ -1,0 +1,116 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+namespace {
+
+bool parseLong(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return in && in.peek() == EOF && std::isfinite(out);
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long lw = 0, lh = 0;
+    if (!parseLong(text.substr(0, x), lw) || !parseLong(text.substr(x + 1), lh)) return false;
+    if (lw < 16 || lh < 16 || lw > 8192 || lh > 8192) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
+bool isHttpAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+} // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto fail = [&r](std::string why) {
+        r.ok = false;
+        r.error = std::move(why);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            r.help = true;
+        } else if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--unpaced") {
+            r.options.unpaced = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !parseLong(v, n) || n < 1) return fail("--frames needs a whole number of at least 1");
+            r.options.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !parseDouble(v, s) || s <= 0) return fail("--seconds needs a positive number");
+            r.options.seconds = s;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            r.options.screenshot = v;
+        } else if (a == "--size") {
+            if (!value(v) || !parseSize(v, r.options.width, r.options.height))
+                return fail("--size needs WIDTHxHEIGHT, each 16 to 8192");
+        } else if (a == "--server") {
+            if (!value(v) || !isHttpAddress(v)) return fail("--server needs an http:// or https:// address");
+            if (v.back() != '/') v += '/';
+            r.options.server = v;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            r.options.dataDir = v;
+        } else if (a == "--input") {
+            if (!value(v) || v.empty()) return fail("--input needs a file");
+            r.options.input = v;
+        } else if (a == "--demo") {
+            if (!value(v) || (v != "engine" && v != "kit")) return fail("--demo needs one of: engine, kit");
+            r.options.demo = v;
+        } else if (a == "--device") {
+            if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
+            r.options.device = v;
+        } else {
+            return fail("unknown option: " + a);
+        }
+    }
+    return r;
+}
+
+std::string usage(const std::string& program) {
+    return "usage: " + program + R"( [options]
+  --headless           no visible window (offscreen video, dummy audio)
+  --frames N           quit after N frames (fixed 1/60 s steps)
+  --seconds S          quit after S seconds of game time
+  --unpaced            do not pace frames to real time
+  --screenshot FILE    write the last frame as PNG before quitting
+  --size WxH           window or headless surface size in pixels (default 960x640)
+  --server URL         the game server's base address (default http://127.0.0.1:8470/)
+  --data-dir DIR       where local storage and the disk cache live
+  --input FILE         replay timed input (JSON lines, design-stage positions)
+  --demo NAME          show a demo scene instead of the game: engine, kit
+  --device KIND        phone or tablet layout instead of the screen's own
+  --help               this text
+)";
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for. Defaults are those of a player's normal run.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;     // quit after this many frames
+    std::optional<double> seconds;  // quit after this much game time
+    bool unpaced = false;           // run frames as fast as possible
+    std::string screenshot;         // PNG of the last frame, written before quitting
+    int width = 960;
+    int height = 640;
+    std::string server = "http://127.0.0.1:8470/";
+    std::string dataDir;            // empty: the per-user preference path
+    std::string input;              // timed input script (JSON lines)
+    std::string demo;               // a demo scene instead of the game
+    std::string device;             // "phone", "tablet" or empty (decided by the screen)
+};
+
+struct ParseResult {
+    Options options;
+    bool ok = true;
+    bool help = false;
+    std::string error; // what was wrong, when !ok
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage(const std::string& program);
+
+// Frames of game time: a fixed 1/60 s step.
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+} // namespace app

@@ -1,0 +1,60 @@
+#include "tests/support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+using namespace testing_support;
+
+namespace {
+
+// Width and height from a PNG's IHDR chunk; {0, 0} when the file is not a PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {0, 0};
+    const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(sig, sig + 8, head)) return {0, 0};
+    auto be = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
+               uint32_t(head[at + 3]);
+    };
+    return {be(16), be(20)};
+}
+
+} // namespace
+
+TEST(HeadlessRun, WritesScreenshotOfRequestedSize) {
+    TempDir dir;
+    auto shot = dir.path() / "out.png";
+    int status = runProcess({thanecraftExe().string(), "--headless", "--frames", "10", "--screenshot",
+                             shot.string(), "--size", "480x320", "--unpaced", "--data-dir", dir.path().string()},
+                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    ASSERT_EQ(status, 0);
+    auto [w, h] = pngSize(shot);
+    EXPECT_EQ(w, 480u);
+    EXPECT_EQ(h, 320u);
+}
+
+TEST(HeadlessRun, InputScriptScreenshotMidRun) {
+    TempDir dir;
+    auto script = dir.path() / "input.jsonl";
+    auto mid = dir.path() / "mid.png";
+    std::ofstream(script) << "{\"t\": 0.05, \"tap\": [240, 160]}\n{\"t\": 0.1, \"screenshot\": \"" << mid.string()
+                          << "\"}\n";
+    int status = runProcess({thanecraftExe().string(), "--headless", "--frames", "12", "--size", "960x640",
+                             "--unpaced", "--input", script.string(), "--data-dir", dir.path().string()},
+                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(pngSize(mid), std::make_pair(960u, 640u));
+}
+
+TEST(HeadlessRun, BadOptionsExitWithUsage) {
+    TempDir dir;
+    auto err = dir.path() / "stderr.txt";
+    EXPECT_EQ(runProcess({thanecraftExe().string(), "--frames", "zero"}, {}, err), 2);
+    std::ifstream in(err);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("usage:"), std::string::npos);
+}
