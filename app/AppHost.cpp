@@ -1,5 +1,7 @@
 #include "app/AppHost.hpp"
 
+#include "engine/core/Clock.hpp"
+
 #include <SDL_image.h>
 #include <dlfcn.h>
 #include <algorithm>
@@ -244,6 +246,7 @@ int AppHost::run() {
     while (!quit_) {
         replayScript();
         pumpEvents();
+        engine::Clock::main().tick();
         draw();
         ++frame_;
         gameTime_ = frame_ * kFrameSeconds;
