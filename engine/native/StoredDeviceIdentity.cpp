@@ -31,7 +31,7 @@ std::string StoredDeviceIdentity::deviceId() {
         std::string text = *stored;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
         if (isWellFormed(text)) return id_ = text;
-        deliverReport(storage_.reporter(), {"device id: the stored id is malformed; making a new one", {}});
+        deliverReport(storage_.reporter(), {"device id", "the stored id is malformed; making a new one", {}});
     }
     id_ = makeId();
     storage_.writeFile(kFileName, id_ + "\n");

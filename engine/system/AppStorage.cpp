@@ -30,7 +30,7 @@ bool AppStorage::isValidName(std::string_view name) {
 
 bool AppStorage::checkName(std::string_view name) const {
     if (isValidName(name)) return true;
-    deliverReport(reporter_, {"app storage: refused file name \"" + std::string(name) + "\"", {}});
+    deliverReport(reporter_, {"app storage", "refused file name \"" + std::string(name) + "\"", {}});
     return false;
 }
 
@@ -44,7 +44,7 @@ bool AppStorage::writeFile(std::string_view name, std::string_view data) {
     if (file.empty()) return false;
     std::string error = AtomicFile::write(file, data, 0600);
     if (error.empty()) return true;
-    deliverReport(reporter_, {"app storage: " + error, {}});
+    deliverReport(reporter_, {"app storage", error, {}});
     return false;
 }
 
@@ -63,7 +63,7 @@ AppStorage::modificationTime(std::string_view name) const {
     auto time = fs::last_write_time(file, ec);
     if (ec) {
         deliverReport(reporter_,
-                      {"app storage: cannot read the age of " + file.string() + ": " + ec.message(), {}});
+                      {"app storage", "cannot read the age of " + file.string() + ": " + ec.message(), {}});
         return std::nullopt;
     }
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
@@ -77,7 +77,7 @@ std::optional<std::string> AppStorage::readFile(std::string_view name) const {
     if (!fs::exists(file, ec)) return std::nullopt;
     std::string content, error;
     if (AtomicFile::read(file, content, error)) return content;
-    deliverReport(reporter_, {"app storage: " + error, {}});
+    deliverReport(reporter_, {"app storage", error, {}});
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/system/ErrorReport.hpp"
+#include "engine/system/ErrorReporter.hpp"
 
 #include <chrono>
 #include <filesystem>

@@ -46,17 +46,17 @@ bool Browser::isAllowedAddress(const std::string& url) {
 bool Browser::open(const std::string& url) {
     if (!isAllowedAddress(url)) {
         deliverReport(reporter_,
-                      {"browser: refused to open \"" + url + "\" (only http and https addresses)", {}});
+                      {"browser", "refused to open \"" + url + "\" (only http and https addresses)", {}});
         return false;
     }
     bool opened = false;
     try {
         opened = opener_(url);
     } catch (const std::exception& e) {
-        deliverReport(reporter_, {std::string("browser: ") + e.what(), {}});
+        deliverReport(reporter_, {"browser", e.what(), {}});
         return false;
     }
-    if (!opened) deliverReport(reporter_, {"browser: cannot open " + url + ": " + SDL_GetError(), {}});
+    if (!opened) deliverReport(reporter_, {"browser", "cannot open " + url + ": " + SDL_GetError(), {}});
     return opened;
 }
 

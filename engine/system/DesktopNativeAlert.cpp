@@ -21,8 +21,7 @@ bool DesktopNativeAlert::show(const std::string& title, const std::string& messa
     box.buttons = data.data();
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        deliverReport(reporter_,
-                      {std::string("native alert: cannot show \"") + title + "\": " + SDL_GetError(), {}});
+        deliverReport(reporter_, {"native alert", "cannot show \"" + title + "\": " + SDL_GetError(), {}});
         return false;
     }
     // Closing the box without a button counts as the last (escape) button.

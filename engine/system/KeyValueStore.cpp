@@ -56,7 +56,7 @@ void KeyValueStore::load() {
         values_ = std::move(parsed);
         return;
     }
-    std::string message = "store \"" + name_ + "\": " + file_.string() + " is unreadable (" + error + ")";
+    std::string message = file_.string() + " is unreadable (" + error + ")";
     const fs::path aside = withSuffix(file_, ".corrupt");
     if (::rename(file_.c_str(), aside.c_str()) == 0) message += "; kept as " + aside.string();
     const fs::path backup = withSuffix(file_, ".bak");
@@ -68,7 +68,7 @@ void KeyValueStore::load() {
     } else {
         message += "; starting empty";
     }
-    deliverReport(reporter_, {message, {}});
+    deliverReport(reporter_, {"store \"" + name_ + "\"", message, {}});
 }
 
 std::optional<std::string> KeyValueStore::getValue(const std::string& key) const {

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/system/ErrorReport.hpp"
+#include "engine/core/ErrorReport.hpp"
+#include "engine/system/ErrorReporter.hpp"
 
 #include <string_view>
 #include <utility>
@@ -7,12 +8,21 @@
 namespace engine {
 
 // Stands at each callback boundary of the frame loop: an exception that reaches it is reported
-// once (message and stack trace) and the loop goes on.
+// once, with its message and a stack trace, through the reporter the game plugs in, and the loop
+// goes on. Once installed it is also the engine's error handler, so the failures that the event
+// dispatcher and the clock catch arrive through the same reporter.
 class UncaughtErrorGuard {
 public:
     explicit UncaughtErrorGuard(ErrorReporter reporter = {}) : reporter_(std::move(reporter)) {}
+    ~UncaughtErrorGuard();
+    UncaughtErrorGuard(const UncaughtErrorGuard&) = delete;
+    UncaughtErrorGuard& operator=(const UncaughtErrorGuard&) = delete;
 
+    // An empty reporter writes to stderr.
     void setReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+    // Becomes the engine's error handler until the guard goes (the previous one is restored).
+    void install();
 
     // Runs fn. Returns false when it threw; the exception has then been reported.
     template <class Fn>
@@ -28,13 +38,16 @@ public:
 
     // Reports the exception being handled; call it inside a catch block.
     void reportCurrentException(std::string_view where) noexcept;
+    void report(const ErrorReport& report) noexcept;
 
-    // The report for the exception being handled, without sending it.
+    // The report of the exception being handled (call it inside a catch block).
     static ErrorReport describeCurrentException(std::string_view where);
 
 private:
     ErrorReporter reporter_;
     bool reporting_ = false;
+    bool installed_ = false;
+    ErrorHandler previous_;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/system/UncaughtErrorGuard.hpp"
+#include "engine/core/EventDispatcher.hpp"
 #include "engine/system/TracedError.hpp"
 
 #include <gtest/gtest.h>
@@ -79,4 +80,33 @@ TEST(UncaughtErrorGuard, AReportThatFailsIsDroppedNotRepeated) {
     EXPECT_TRUE(guard.run("next frame", [] {}));
     EXPECT_FALSE(guard.run("callback", [] { throw std::runtime_error("second"); }));
     EXPECT_EQ(calls, 2);
+}
+
+TEST(UncaughtErrorGuard, InstalledItHearsWhatTheEngineCatches) {
+    std::vector<ErrorReport> reports;
+    std::vector<std::string> before;
+    auto previous = engine::setErrorHandler(
+        [&](std::string_view where, std::string_view) { before.push_back(std::string(where)); });
+    {
+        UncaughtErrorGuard guard([&](const ErrorReport& r) { reports.push_back(r); });
+        guard.install();
+        engine::EventDispatcher dispatcher;
+        int later = 0;
+        auto a =
+            dispatcher.addEventListener("SHOW_BATTLE_QUESTION", [](engine::Event&) { failDeepInside(); });
+        auto b = dispatcher.addEventListener("SHOW_BATTLE_QUESTION", [&](engine::Event&) { ++later; });
+        dispatcher.dispatchEventWith("SHOW_BATTLE_QUESTION");
+        EXPECT_EQ(later, 1); // the next listener still ran
+        engine::deliverReport({}, {"store \"Thanecraft\"", "not enough disk space", {}});
+
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports[0].message, "unit index out of range");
+        EXPECT_NE(reports[0].where.find("SHOW_BATTLE_QUESTION"), std::string::npos);
+        EXPECT_NE(reports[0].stackTrace.find("failDeepInside"), std::string::npos) << reports[0].stackTrace;
+        EXPECT_EQ(reports[1].where, "store \"Thanecraft\"");
+        EXPECT_FALSE(reports[1].stackTrace.empty());
+    }
+    engine::reportError("after", "the guard is gone");
+    EXPECT_EQ(before, std::vector<std::string>{"after"}); // the previous handler is back
+    engine::setErrorHandler(std::move(previous));
 }
