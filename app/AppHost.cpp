@@ -97,6 +97,9 @@ bool AppHost::start() {
         std::fprintf(stderr, "thanecraft: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    services_ = std::make_unique<engine::SystemServices>(
+        window_, engine::SystemServices::Settings{options_.dataDir, options_.headless,
+                                                  engine::PlatformInfo::deviceFromText(options_.device)});
     int flagsImg = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(flagsImg) & flagsImg) != flagsImg)
         std::fprintf(stderr, "thanecraft: image codecs incomplete: %s\n", IMG_GetError());
@@ -104,6 +107,7 @@ bool AppHost::start() {
 }
 
 void AppHost::stop() {
+    services_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
@@ -194,6 +198,7 @@ void AppHost::replayScript() {
 void AppHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        services_->activation().handle(e);
         switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -244,10 +249,17 @@ int AppHost::run() {
     const Uint64 begin = SDL_GetPerformanceCounter();
     int status = 0;
     while (!quit_) {
-        replayScript();
-        pumpEvents();
-        engine::Clock::main().tick();
-        draw();
+        // Each phase is a callback boundary: a failure is reported and the loop goes on.
+        engine::UncaughtErrorGuard& guard = services_->errorGuard();
+        guard.run("input", [this] {
+            replayScript();
+            pumpEvents();
+        });
+        // An inactive app (unfocused, minimised, in the background) stops its time and drawing.
+        if (services_->activation().isActive()) {
+            guard.run("frame", [] { engine::Clock::main().tick(); });
+            guard.run("draw", [this] { draw(); });
+        }
         ++frame_;
         gameTime_ = frame_ * kFrameSeconds;
         bool last = quit_ || (options_.frames && frame_ >= *options_.frames) ||

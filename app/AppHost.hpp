@@ -1,8 +1,10 @@
 #pragma once
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "engine/system/SystemServices.hpp"
 
 #include <SDL.h>
+#include <memory>
 #include <string>
 
 namespace app {
@@ -17,6 +19,9 @@ public:
 
     // Runs until the window closes or the frame/time limit is reached. Returns the exit status.
     int run();
+
+    // The runtime services (storage, activation, alerts, error guard); valid while running.
+    engine::SystemServices& services() { return *services_; }
 
 private:
     bool start();
@@ -33,6 +38,7 @@ private:
     size_t nextStep_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SystemServices> services_;
     bool quit_ = false;
     long frame_ = 0;
     double gameTime_ = 0;
