@@ -42,6 +42,7 @@ Clock::MainScope::~MainScope() {
 void Clock::tick() {
     ++frame_;
     now_ = static_cast<double>(frame_) * frameSeconds_;
+    juggler_->advanceTime(frameSeconds_);
     Event event(kFrameEvent, false, frameSeconds_);
     frameEvents_.dispatchEvent(event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/EventDispatcher.hpp"
+#include "engine/core/Juggler.hpp"
 #include "engine/core/Subscription.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -11,7 +13,8 @@ namespace engine {
 // by the frame loop, one fixed step per frame; tests make their own clock, install it as the
 // main one with Clock::MainScope, and advance it by hand.
 //
-// Each frame: the time moves on one step, then the frame listeners run.
+// Each frame: the time moves on one step, the clock's Juggler advances by it (tweens, delayed
+// calls, timers, timelines), then the frame listeners run.
 class Clock {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -38,6 +41,7 @@ public:
     double frameSeconds() const { return frameSeconds_; }
     double now() const { return now_; }           // seconds since the clock started
     std::int64_t frame() const { return frame_; } // frames since the clock started
+    Juggler& juggler() { return *juggler_; }
 
     void tick();                   // one frame
     void advanceFrames(int count); // count frames
@@ -52,6 +56,7 @@ private:
     double now_ = 0;
     double carry_ = 0;
     std::int64_t frame_ = 0;
+    std::shared_ptr<Juggler> juggler_ = Juggler::create();
     EventDispatcher frameEvents_;
 };
 
