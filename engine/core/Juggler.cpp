@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,9 +47,12 @@ double checkedSeconds(double seconds, const char* what) {
     return 0;
 }
 
-// Runs a callback with its owner held; reports what it throws. Returns false when it threw.
-bool runCallback(const std::function<void()>& fn, const char* where) {
-    if (!fn) return true;
+// Runs a callback, reporting what it throws. Returns false when it threw.
+template <class F>
+bool runCallback(const F& fn, const char* where) {
+    if constexpr (std::is_constructible_v<bool, const F&>) {
+        if (!fn) return true;
+    }
     try {
         fn();
         return true;
@@ -189,12 +193,13 @@ struct Juggler::Impl {
         if (s.duration > 0) {
             double legs = s.repeat < 0 ? std::numeric_limits<double>::infinity() : s.repeat + 1.0;
             if (local + kEpsilon >= legs * s.duration) {
-                p = s.yoyo && std::fmod(legs, 2.0) == 0 ? 0 : 1;
+                p = s.yoyo && s.repeat % 2 == 1 ? 0 : 1;
             } else {
                 last = false;
-                double leg = std::floor(local / s.duration);
-                double within = std::clamp(local / s.duration - leg, 0.0, 1.0);
-                bool backwards = s.yoyo && std::fmod(leg, 2.0) == 1;
+                double progress = local / s.duration;
+                double leg = std::floor(progress);
+                double within = std::clamp(progress - leg, 0.0, 1.0);
+                bool backwards = s.yoyo && static_cast<std::int64_t>(leg) % 2 == 1;
                 p = s.ease(backwards ? 1 - within : within);
             }
         }
@@ -413,6 +418,24 @@ void Juggler::cancelAll(const Owner& owner) {
     for (auto* list : {&impl_->animations, &impl_->newAnimations})
         for (auto& a : *list)
             if (a->owner == owner) a->cancelled = true;
+}
+
+void Juggler::clear() {
+    auto& i = *impl_;
+    for (auto* list : {&i.tweens, &i.newTweens})
+        for (auto& t : *list) t->cancelled = true;
+    for (auto* list : {&i.calls, &i.newCalls})
+        for (auto& c : *list) c->cancelled = true;
+    for (auto* list : {&i.animations, &i.newAnimations})
+        for (auto& a : *list) a->cancelled = true;
+    if (i.advancing) return; // the advance in progress drops them when it ends
+    i.tweens.clear();
+    i.newTweens.clear();
+    i.tweensOf.clear();
+    i.calls.clear();
+    i.newCalls.clear();
+    i.animations.clear();
+    i.newAnimations.clear();
 }
 
 } // namespace engine

@@ -47,6 +47,8 @@ public:
 
     // The owner's tweens, delayed calls and animations, at once.
     void cancelAll(const Owner& owner);
+    // Everything, and the callbacks with what they hold are freed now (before shutting down).
+    void clear();
 
 private:
     Juggler();

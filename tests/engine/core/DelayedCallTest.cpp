@@ -185,3 +185,18 @@ TEST_F(DelayedCallTest, AnimationRunsEveryAdvanceUntilItSaysStop) {
     EXPECT_DOUBLE_EQ(steps[0], 1.0 / 60);
     EXPECT_FALSE(handle.active());
 }
+
+TEST_F(DelayedCallTest, ClearDropsEverythingAndFreesWhatCallbacksHold) {
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    OwnerToken owner;
+    double x = 0;
+    juggler.delayedCall(owner, 1, [held, this] { log.push_back("call"); });
+    juggler.tween(owner, 1).to(engine::Accessor::field("x", x), 1).onComplete([held] {}).start();
+    held.reset();
+    juggler.clear();
+    EXPECT_TRUE(watch.expired());
+    advance(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(x, 0);
+}
