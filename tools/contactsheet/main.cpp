@@ -26,6 +26,8 @@ struct Entry {
     std::string id;
     SDL_Surface* page = nullptr; // owned by the page list
     SDL_Rect region{};
+    int frameW = 0; // untrimmed size in pixels
+    int frameH = 0;
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
         }
         text(sheet.get(), font, e.id, cx, cy + kCell - kLabel, kCell - 4);
         char size[64];
-        std::snprintf(size, sizeof size, "%s  %gx%g", e.atlas.c_str(), e.region.w / 2.0, e.region.h / 2.0);
+        std::snprintf(size, sizeof size, "%s  %gx%g", e.atlas.c_str(), e.frameW / 2.0, e.frameH / 2.0);
         text(sheet.get(), font, size, cx, cy + kCell - kLabel + 16, kCell - 4);
     }
     int rc = IMG_SavePNG(sheet.get(), out.c_str()) == 0 ? 0 : 1;
