@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+// The values that belong to a deployment of the game rather than to its code. The defaults
+// point at the local game server (tools/devserver on port 8470). A settings file is a JSON object
+// with any of these keys:
+//
+//     {"serverUrl": "https://game.example/api/", "statisticsUrl": "https://stats.example",
+//      "webSiteUrl": "https://www.example", "facebookAppId": "...", "facebookObjectId": "...",
+//      "pushSenderId": "...", "productIdPrefix": "com.example.gold", "billingPublicKey": "..."}
+struct DeploymentSettings {
+    // The game server's base address, absolute, ending in "/" (also the error log's base).
+    std::string serverUrl = "http://127.0.0.1:8470/";
+    // The statistics endpoint's base address; "/event" follows it.
+    std::string statisticsUrl = "http://127.0.0.1:8470";
+    // The game's web site; "/suggest" and "/translate" follow it.
+    std::string webSiteUrl = "http://127.0.0.1:8470";
+    // The social network's application id, and the object id sent with requests for lives.
+    std::string facebookAppId = "thanecraft-local";
+    std::string facebookObjectId = "thanecraft-life";
+    // Handed to the push-notification extension at start.
+    std::string pushSenderId = "thanecraft-local";
+    // Store product ids are this prefix followed by the package id.
+    std::string productIdPrefix = "com.thanecraft.gold";
+    // The Android billing public key (Base64 of an RSA public key); empty where billing is absent.
+    std::string billingPublicKey;
+
+    struct LoadResult;
+    // The defaults with the file's values over them. Unknown keys, values of the wrong kind and
+    // addresses that are not http or https make the load fail with a message.
+    static LoadResult load(const std::filesystem::path& file);
+    // Applies a JSON text; false with a message (and nothing changed) when it is not valid.
+    bool apply(const std::string& jsonText, std::string& error);
+
+    // An address is absolute http or https with a host; the server's also gets its closing "/",
+    // the other two lose theirs. False with a message when one is not such an address.
+    bool normalise(std::string& error);
+};
+
+struct DeploymentSettings::LoadResult {
+    DeploymentSettings settings;
+    bool ok = true;
+    std::string error;
+};
+
+} // namespace game

@@ -1,0 +1,168 @@
+#pragma once
+#include "engine/core/Event.hpp"
+
+#include <any>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Every general event type; each value equals its name.
+// clang-format off
+#define THANE_MAIN_GAME_EVENT_TYPES(X)  \
+    X(ACTIVATE_BOOSTER)  \
+    X(ACTIVE_BATTLES_LOADED)  \
+    X(ACTIVE_BATTLES_LOADED_AT_ENDTURN)  \
+    X(ADD_MAIN_MENU)  \
+    X(ALL_SUMMARY_COMPLETE)  \
+    X(APPLY_FRIEND_FILTER)  \
+    X(APPLY_REQUEST_FRIEND_FILTER)  \
+    X(APPLY_REQUEST_NAME_FILTER)  \
+    X(ASSETS_LOADED)  \
+    X(ATTACK_ORDER_UPDATED)  \
+    X(ATTACK_PHASE_STARTED)  \
+    X(ATTACK_UNIT_SELECTED)  \
+    X(BATTLE_CHALLENGE_REQUEST)  \
+    X(BATTLE_PHASE_CHANGE)  \
+    X(BATTLE_RESULTS_ACCEPTED)  \
+    X(BOOSTER_REPLAY_COMPLETE)  \
+    X(BOOSTER_RESULT)  \
+    X(BOOSTER_USE_CANCEL)  \
+    X(BOOSTER_USE_REQUEST)  \
+    X(BUTTON_GROUP_CHANGE)  \
+    X(BUY_GOLD_REQ)  \
+    X(BUY_HEARTS)  \
+    X(CANCEL_CONQUEST)  \
+    X(CATEGORY_SELECTED)  \
+    X(CLOSE_NOTIFICATION_WIN)  \
+    X(CLOSE_RECRUIT_WIN)  \
+    X(CONQUEST_END)  \
+    X(CONQUEST_ENTER_MATCHMAKING)  \
+    X(CONQUEST_HEARTS_UPDATED)  \
+    X(CONQUEST_HEART_TIMER_TICK)  \
+    X(CONQUEST_PLAYER_POINTS_UPDATED)  \
+    X(CONQUEST_QUESTION_REQUESTED)  \
+    X(CONQUEST_RESULTS_ACCEPTED)  \
+    X(DEACTIVATE_BOOSTERS)  \
+    X(DESTROY_UNIT)  \
+    X(DISABLE_CONQUEST_PANEL)  \
+    X(DISLIKE_QUESTION)  \
+    X(DRAW_BATTLE_UNITS)  \
+    X(ENDTURN_NEXT_BATTLE_REQUEST)  \
+    X(ENDTURN_RANDOM_BATTLE_REQ)  \
+    X(FACEBOOK_LOGIN_REQUEST)  \
+    X(FACEBOOK_LOGOUT_REQ)  \
+    X(FIND_RANDOM_BATTLE_OPPONENT_REQUEST)  \
+    X(FRIENDS_LIST_LOADED)  \
+    X(GOTO_BATTLE_LOBBY_REQUEST)  \
+    X(HIDE_BATTLE_QUESTION)  \
+    X(HIDE_BOOSTERS)  \
+    X(HIDE_MAIN_MENU)  \
+    X(HIDE_SELECTABLE)  \
+    X(HTTP_COMM_COMPLETE)  \
+    X(HTTP_COMM_STARTED)  \
+    X(INITIAL_RANKINGS_LOADED)  \
+    X(INVITE_FRIEND_REQUEST)  \
+    X(LIKE_QUESTION)  \
+    X(LOAD_GAME_CONFIG)  \
+    X(LOCALIZATION_CHANGE_COMPLETE)  \
+    X(LOCALIZATION_CHANGE_REQUEST)  \
+    X(LOGGED_IN_FACEBOOK)  \
+    X(LOGOUT)  \
+    X(MONEY_PANEL_TOUCHED)  \
+    X(NAVIGATION_COMPLETE)  \
+    X(PLAYER_RANK_LOADED)  \
+    X(PROFILE_UPDATED)  \
+    X(QUESTION_SUMMARY_COMPLETE)  \
+    X(QUESTION_TIME_OVER)  \
+    X(QUESTION_UNIT_SELECTION)  \
+    X(QUIT_BATTLE_REQUEST)  \
+    X(QUIT_CONQUEST)  \
+    X(QUIT_CONQUEST_REQUEST)  \
+    X(RANKINGS_UPDATED)  \
+    X(RANKING_FILTER_UPDATE)  \
+    X(RANK_LOADING_STARTED)  \
+    X(RECRUIT_BOOSTER_REJECTED)  \
+    X(RECRUIT_WINDOW_CLOSED)  \
+    X(REMOVE_MAIN_MENU)  \
+    X(REMOVE_PURCHASE_WIN)  \
+    X(REQUEST_CONQUEST_LIVES)  \
+    X(REQUEST_CONQUEST_REMATCH)  \
+    X(REQUEST_REMATCH_FROM_ENDGAME)  \
+    X(RESTORE_UNIT)  \
+    X(SELECTABLE_UNITS_SHOWN)  \
+    X(SELECT_ALL_FRIENDS_FOR_REQUEST)  \
+    X(SELECT_DESTROY_TARGET)  \
+    X(SELECT_RESTORE_TARGET)  \
+    X(SEND_MULTIPLE_LIVES_REQUEST)  \
+    X(SEND_SINGLE_LIVES_REQUEST)  \
+    X(SERVER_CONFIG_LOADED)  \
+    X(SHOW_BATTLE_ANSWER_BY_LOCAL_PLAYER)  \
+    X(SHOW_BATTLE_BOOSTER_RESULT)  \
+    X(SHOW_BATTLE_END)  \
+    X(SHOW_BATTLE_INTRO)  \
+    X(SHOW_BATTLE_QUESTION)  \
+    X(SHOW_BOOSTER_REPLAY)  \
+    X(SHOW_CATEGORY_SELECTED)  \
+    X(SHOW_DIGITAL_ANSWERS)  \
+    X(SHOW_FRIEND_SELECTOR)  \
+    X(SHOW_GAME_TIEBREAK)  \
+    X(SHOW_GET_HEART_WINDOW)  \
+    X(SHOW_MAIN_MENU)  \
+    X(SHOW_MONEY_PANEL)  \
+    X(SHOW_MULTIPLE_ANSWERS)  \
+    X(SHOW_NOTIFICATIONS)  \
+    X(SHOW_NOTIFICATION_WINDOW)  \
+    X(SHOW_PURCHASE_WINDOW)  \
+    X(SHOW_QUESTION_SUMMARY)  \
+    X(SHOW_QUESTION_TIEBREAK)  \
+    X(SHOW_RECRUIT_ARMY_PROMPT)  \
+    X(SHOW_REQUESTS)  \
+    X(SHOW_RESULTS)  \
+    X(SHOW_TERRITORY_INIT)  \
+    X(SHOW_UNITS_DESTROYED)  \
+    X(SHOW_UNIT_DEFENSE)  \
+    X(SOCKET_COMM_COMPLETE)  \
+    X(SOCKET_COMM_STARTED)  \
+    X(SOCKET_CONNECT_FAIL)  \
+    X(SOCKET_SERVER_CONNECTED)  \
+    X(SOCKET_SERVER_DISCONNECTED)  \
+    X(START_CONQUEST_GAME_REQUEST)  \
+    X(START_TARGET_SELECTION)  \
+    X(START_TERR_SELECTION)  \
+    X(START_TIMER)  \
+    X(TARGETABLE_UNITS_SHOWN)  \
+    X(TERRITORY_SELECTED)  \
+    X(UNLOCK_CATEGORY_REQ)  \
+    X(UPDATE_CATEGORY_LIST)  \
+    X(UPDATE_FRIEND_SELECTOR)  \
+    X(UPDATE_UNITS)  \
+    X(USER_MODEL_UPDATED)  \
+    X(VIEW_PROFILE_REQ)
+
+// clang-format on
+
+namespace game {
+
+// The general event of the shared dispatcher: a type, a bubbles flag and an optional payload.
+class MainGameEvent : public engine::Event {
+public:
+    explicit MainGameEvent(std::string type, bool bubbles = false, std::any data = {})
+        : engine::Event(std::move(type), bubbles, std::move(data)) {}
+
+#define THANE_DECLARE_TYPE(name) static constexpr const char* name = #name;
+    THANE_MAIN_GAME_EVENT_TYPES(THANE_DECLARE_TYPE)
+#undef THANE_DECLARE_TYPE
+
+    // The friend selector's close keeps the type its listeners have always used.
+    static constexpr const char* CLOSE_FRIEND_SELECTOR_WIN = "CLOSE_FACEBOOK_WIN";
+
+    struct TypeConstant {
+        std::string_view name;
+        std::string_view value;
+    };
+    // Every type constant with its name, CLOSE_FRIEND_SELECTOR_WIN included.
+    static const std::vector<TypeConstant>& typeConstants();
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#include "game/DeploymentSettings.hpp"
+
+#include "tests/support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using game::DeploymentSettings;
+
+TEST(DeploymentSettings, DefaultsPointAtTheLocalGameServer) {
+    DeploymentSettings s;
+    EXPECT_EQ(s.serverUrl, "http://127.0.0.1:8470/");
+    EXPECT_EQ(s.statisticsUrl, "http://127.0.0.1:8470");
+    EXPECT_EQ(s.webSiteUrl, "http://127.0.0.1:8470");
+}
+
+TEST(DeploymentSettings, FileValuesOverTheDefaultsWithAddressesNormalised) {
+    testing_support::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    std::ofstream(file)
+        << R"({"serverUrl": "https://game.example/api", "statisticsUrl": "https://stats.example/",
+                               "pushSenderId": "sender-7", "billingPublicKey": "MIIB"})";
+    auto loaded = DeploymentSettings::load(file);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    EXPECT_EQ(loaded.settings.serverUrl, "https://game.example/api/");
+    EXPECT_EQ(loaded.settings.statisticsUrl, "https://stats.example");
+    EXPECT_EQ(loaded.settings.pushSenderId, "sender-7");
+    EXPECT_EQ(loaded.settings.billingPublicKey, "MIIB");
+    EXPECT_EQ(loaded.settings.webSiteUrl, "http://127.0.0.1:8470");
+}
+
+TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
+    const char* bad[] = {
+        "not json",
+        R"(["serverUrl"])",
+        R"({"serverURL": "http://x/"})",      // unknown key
+        R"({"pushSenderId": 5})",             // not a text
+        R"({"serverUrl": "ftp://x/"})",       // not a web address
+        R"({"webSiteUrl": "http://"})",       // no host
+        R"({"statisticsUrl": "http://a b"})", // a space
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        DeploymentSettings s;
+        std::string error;
+        EXPECT_FALSE(s.apply(text, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(s.serverUrl, "http://127.0.0.1:8470/"); // nothing changed
+    }
+    auto missing = DeploymentSettings::load("/nonexistent/settings.json");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("/nonexistent/settings.json"), std::string::npos);
+}
