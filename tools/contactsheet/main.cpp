@@ -130,6 +130,8 @@ int main(int argc, char** argv) {
                         pages.back().get(),
                         {st.attribute("x").as_int(), st.attribute("y").as_int(),
                          st.attribute("width").as_int(), st.attribute("height").as_int()}};
+                e.frameW = st.attribute("frameWidth").as_int(e.region.w);
+                e.frameH = st.attribute("frameHeight").as_int(e.region.h);
                 entries.push_back(e);
             }
         }
