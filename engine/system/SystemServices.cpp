@@ -21,6 +21,7 @@ SystemServices::SystemServices(SDL_Window* window, const Settings& settings)
         alert_ = std::make_unique<ScriptedNativeAlert>(true);
     else
         alert_ = std::make_unique<DesktopNativeAlert>(window);
+    audio_ = std::make_unique<Audio>(Clock::main());
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/system/AppActivation.hpp"
 #include "engine/system/AppStorage.hpp"
+#include "engine/system/Audio.hpp"
 #include "engine/system/Browser.hpp"
 #include "engine/system/KeepAwake.hpp"
 #include "engine/system/NativeAlert.hpp"
@@ -15,6 +16,7 @@
 namespace engine {
 
 // The runtime services of one run of the app, made by the native root once the window exists.
+// Audio runs on the main clock.
 class SystemServices {
 public:
     struct Settings {
@@ -38,6 +40,7 @@ public:
     KeepAwake& keepAwake() { return keepAwake_; }
     const PlatformInfo& platform() const { return platform_; }
     Browser& browser() { return browser_; }
+    Audio& audio() { return *audio_; }
 
 private:
     UncaughtErrorGuard errorGuard_;
@@ -47,6 +50,7 @@ private:
     KeepAwake keepAwake_;
     PlatformInfo platform_;
     Browser browser_;
+    std::unique_ptr<Audio> audio_;
 };
 
 } // namespace engine

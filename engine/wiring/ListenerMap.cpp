@@ -19,7 +19,8 @@ void ListenerMap::dropStale() {
 
 bool ListenerMap::insert(Key key, EventDispatcher& target, Listener listener) {
     dropStale();
-    if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; })) return false;
+    if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; }))
+        return false;
     Subscription subscription = target.addEventListener(key.type, std::move(listener));
     entries_.push_back({std::move(key), std::move(subscription)});
     return true;
@@ -43,8 +44,8 @@ void ListenerMap::removeAll() {
 }
 
 size_t ListenerMap::size() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.subscription.connected(); }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return e.subscription.connected(); }));
 }
 
 } // namespace engine

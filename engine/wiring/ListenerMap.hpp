@@ -55,7 +55,8 @@ private:
     };
 
     template <class Owner, class E>
-    static Key makeKey(EventDispatcher& target, const std::string& type, Owner* object, void (Owner::*method)(E&)) {
+    static Key makeKey(EventDispatcher& target, const std::string& type, Owner* object,
+                       void (Owner::*method)(E&)) {
         static_assert(sizeof(method) <= 2 * sizeof(void*), "unexpected member pointer size");
         Key key{&target, type, object};
         std::memcpy(key.method.data(), &method, sizeof(method));
@@ -69,14 +70,17 @@ private:
 };
 
 template <class Owner, class E>
-bool ListenerMap::add(EventDispatcher& target, const std::string& type, Owner* object, void (Owner::*method)(E&)) {
+bool ListenerMap::add(EventDispatcher& target, const std::string& type, Owner* object,
+                      void (Owner::*method)(E&)) {
     Listener listener;
     if constexpr (std::is_same_v<E, Event>) {
         listener = [object, method](Event& event) { (object->*method)(event); };
     } else {
         listener = [object, method, type](Event& event) {
-            if (auto* typed = dynamic_cast<E*>(&event)) (object->*method)(*typed);
-            else reportError("event \"" + type + "\"", std::string("listener expects ") + typeid(E).name());
+            if (auto* typed = dynamic_cast<E*>(&event))
+                (object->*method)(*typed);
+            else
+                reportError("event \"" + type + "\"", std::string("listener expects ") + typeid(E).name());
         };
     }
     return insert(makeKey(target, type, object, method), target, std::move(listener));

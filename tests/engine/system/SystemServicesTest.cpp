@@ -14,6 +14,7 @@ TEST(SystemServices, AHeadlessRunUsesTheDataDirRecordsAlertsAndGuardsErrors) {
         SystemServices services(nullptr, {dir.path() / "data", true, engine::PlatformInfo::Device::Phone});
         EXPECT_EQ(services.storage().folder(), dir.path() / "data");
         EXPECT_FALSE(services.platform().isTablet());
+        EXPECT_TRUE(services.audio().isOpen());
 
         auto* alert = dynamic_cast<engine::ScriptedNativeAlert*>(&services.nativeAlert());
         ASSERT_NE(alert, nullptr);

@@ -1,5 +1,5 @@
-#include "engine/core/EventDispatcher.hpp"
 #include "engine/wiring/ListenerMap.hpp"
+#include "engine/core/EventDispatcher.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ TEST(ListenerMap, AMappingIsHeldOncePerTargetTypeAndHandler) {
     EventDispatcher shared, view;
     Handler h;
     EXPECT_TRUE(h.map.add(shared, "USER_MODEL_UPDATED", &h, &Handler::onEvent));
-    EXPECT_FALSE(h.map.add(shared, "USER_MODEL_UPDATED", &h, &Handler::onEvent)); // the same triple
-    EXPECT_TRUE(h.map.add(shared, "USER_MODEL_UPDATED", &h, &Handler::onOther));  // another handler
+    EXPECT_FALSE(h.map.add(shared, "USER_MODEL_UPDATED", &h, &Handler::onEvent));  // the same triple
+    EXPECT_TRUE(h.map.add(shared, "USER_MODEL_UPDATED", &h, &Handler::onOther));   // another handler
     EXPECT_TRUE(h.map.add(shared, "HIDE_BATTLE_QUESTION", &h, &Handler::onEvent)); // another type
-    EXPECT_TRUE(h.map.add(view, "USER_MODEL_UPDATED", &h, &Handler::onEvent));    // another target
+    EXPECT_TRUE(h.map.add(view, "USER_MODEL_UPDATED", &h, &Handler::onEvent));     // another target
     EXPECT_EQ(h.map.size(), 4u);
 
     shared.dispatchEventWith("USER_MODEL_UPDATED");
