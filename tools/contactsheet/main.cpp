@@ -1,5 +1,5 @@
 // contactsheet --out FILE.png --font FONT.ttf DIR...: every sub-texture of the atlases in the
-// folders, drawn on a checkerboard with its id and size in points (pixels / 2 for the 2x set).
+// folders, drawn on a checkerboard with its id and size in points (pixels / scale).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,6 +84,7 @@ void text(SDL_Surface* sheet, TTF_Font* font, const std::string& s, int x, int y
 
 int main(int argc, char** argv) {
     std::string out, fontFile;
+    int scale = 2; // pixels per point of the atlases shown
     std::vector<std::string> dirs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -90,11 +92,13 @@ int main(int argc, char** argv) {
             out = argv[++i];
         else if (a == "--font" && i + 1 < argc)
             fontFile = argv[++i];
+        else if (a == "--scale" && i + 1 < argc)
+            scale = std::max(1, std::atoi(argv[++i]));
         else
             dirs.push_back(a);
     }
     if (out.empty() || fontFile.empty() || dirs.empty()) {
-        std::fputs("usage: contactsheet --out FILE.png --font FONT.ttf DIR...\n", stderr);
+        std::fputs("usage: contactsheet --out FILE.png --font FONT.ttf [--scale 2] DIR...\n", stderr);
         return 2;
     }
     if (TTF_Init() != 0) return 1;
@@ -162,7 +166,8 @@ int main(int argc, char** argv) {
         }
         text(sheet.get(), font, e.id, cx, cy + kCell - kLabel, kCell - 4);
         char size[64];
-        std::snprintf(size, sizeof size, "%s  %gx%g", e.atlas.c_str(), e.frameW / 2.0, e.frameH / 2.0);
+        std::snprintf(size, sizeof size, "%s  %gx%g", e.atlas.c_str(), static_cast<double>(e.frameW) / scale,
+                      static_cast<double>(e.frameH) / scale);
         text(sheet.get(), font, size, cx, cy + kCell - kLabel + 16, kCell - 4);
     }
     int rc = IMG_SavePNG(sheet.get(), out.c_str()) == 0 ? 0 : 1;
