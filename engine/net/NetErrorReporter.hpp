@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// Where the network layer sends what went wrong inside a callback it ran. Messages never hold
+// addresses with their query (which may carry a session id).
+using NetErrorReporter = std::function<void(const std::string& message)>;
+
+// The reporter used until one is set: one line on stderr.
+void reportNetErrorToStderr(const std::string& message);
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+// One scripted HTTP answer.
+struct HttpReply {
+    int status = 200;
+    std::optional<nlohmann::json> json; // "reply": sent as application/json
+    std::optional<std::string> body;    // "body": sent as it stands
+    std::string contentType;            // of "body"; text/plain by default
+    std::vector<std::pair<std::string, std::string>> headers;
+    double delay = 0;     // seconds before answering
+    bool close = false;   // announce a body, then close the connection without it
+    bool chunked = false; // send the body chunked (no Content-Length)
+};
+
+// The answers of one action: a single reply, or a sequence whose last entry repeats.
+struct HttpAction {
+    std::string method; // upper case
+    std::string path;   // the request path without its first "/"
+    std::map<std::string, std::string> params;
+    std::vector<HttpReply> replies;
+    std::size_t calls = 0;
+};
+
+struct SocketStep {
+    enum class Kind { Send, Raw, Wait, Close } kind = Kind::Send;
+    nlohmann::json message; // Send: written as one JSON line
+    std::string raw;        // Raw: written as it stands
+    double seconds = 0;     // Wait
+};
+
+// Steps run on a socket connection after a trigger: "connect" or the key of a received line.
+struct SocketScript {
+    std::string on;
+    double delay = 0;
+    std::vector<SocketStep> steps;
+};
+
+// The scripted behaviour of the server, read from every *.json file at the top of a fixture
+// folder (in name order); static files are served from its "static" subfolder.
+class FixtureSet {
+public:
+    // False with a message naming the file and entry when a fixture is malformed.
+    bool load(const std::filesystem::path& dir, std::string& error);
+
+    // Fills the address placeholders: {{base}} http://127.0.0.1:P/, {{http}} http://127.0.0.1:P,
+    // {{static}} http://127.0.0.1:P/static, {{socket}} 127.0.0.1:Q, {{host}}, {{httpPort}},
+    // {{socketPort}}.
+    void setAddresses(int httpPort, int socketPort);
+
+    // The reply for one call of an action (moving its sequence on), or none when no action
+    // matches. Among matching actions the one naming the most parameters wins, then file order.
+    std::optional<HttpReply> answer(const std::string& method, const std::string& path, const nlohmann::json& vars);
+
+    std::vector<SocketScript> scriptsFor(const std::string& trigger) const;
+
+    std::string substitute(const std::string& text) const;
+    nlohmann::json substitute(const nlohmann::json& value) const;
+
+    const std::filesystem::path& staticDir() const { return staticDir_; }
+
+    // Every sequence starts again from its first reply.
+    void restartSequences();
+
+private:
+    bool loadFile(const std::filesystem::path& file, std::string& error);
+
+    std::vector<HttpAction> actions_;
+    std::vector<SocketScript> scripts_;
+    std::filesystem::path staticDir_;
+    std::vector<std::pair<std::string, std::string>> placeholders_;
+    mutable std::mutex mutex_;
+};
+
+} // namespace devserver
