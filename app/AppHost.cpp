@@ -255,6 +255,8 @@ int AppHost::run() {
             replayScript();
             pumpEvents();
         });
+        // The network runs even while inactive, so that replies and time-outs keep their course.
+        guard.run("network", [this] { network_.poll(); });
         // An inactive app (unfocused, minimised, in the background) stops its time and drawing.
         if (services_->activation().isActive()) {
             guard.run("frame", [] { engine::Clock::main().tick(); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "engine/net/Network.hpp"
 #include "engine/system/SystemServices.hpp"
 
 #include <SDL.h>
@@ -23,6 +24,9 @@ public:
     // The runtime services (storage, activation, alerts, error guard); valid while running.
     engine::SystemServices& services() { return *services_; }
 
+    // HTTP and sockets, polled once per frame after input.
+    engine::Network& network() { return network_; }
+
 private:
     bool start();
     void stop();
@@ -34,6 +38,7 @@ private:
     SDL_Point designToWindow(float x, float y) const;
 
     Options options_;
+    engine::Network network_;
     InputScriptResult script_;
     size_t nextStep_ = 0;
     SDL_Window* window_ = nullptr;

@@ -68,14 +68,22 @@ HttpErrorKind kindOf(CURLcode code) {
 
 const char* toString(HttpErrorKind kind) {
     switch (kind) {
-    case HttpErrorKind::BadAddress: return "bad address";
-    case HttpErrorKind::Dns: return "host not found";
-    case HttpErrorKind::ConnectFailed: return "cannot connect";
-    case HttpErrorKind::Timeout: return "timed out";
-    case HttpErrorKind::Tls: return "TLS failure";
-    case HttpErrorKind::TooLarge: return "reply too large";
-    case HttpErrorKind::Status: return "bad status";
-    case HttpErrorKind::Transport: return "transport failure";
+    case HttpErrorKind::BadAddress:
+        return "bad address";
+    case HttpErrorKind::Dns:
+        return "host not found";
+    case HttpErrorKind::ConnectFailed:
+        return "cannot connect";
+    case HttpErrorKind::Timeout:
+        return "timed out";
+    case HttpErrorKind::Tls:
+        return "TLS failure";
+    case HttpErrorKind::TooLarge:
+        return "reply too large";
+    case HttpErrorKind::Status:
+        return "bad status";
+    case HttpErrorKind::Transport:
+        return "transport failure";
     }
     return "unknown";
 }
@@ -125,7 +133,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::setErrorReporter(NetErrorReporter reporter) {
-    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetErrorToStderr);
+    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetError);
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, OnResponse onResponse, OnFailure onFailure) {
@@ -187,7 +195,8 @@ void HttpClient::start(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, toMillis(r.connectTimeout, HttpRequest::kDefaultConnectTimeout));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     toMillis(r.connectTimeout, HttpRequest::kDefaultConnectTimeout));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMillis(r.totalTimeout, HttpRequest::kDefaultTotalTimeout));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Thanecraft");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
@@ -237,8 +246,9 @@ void HttpClient::finish(Transfer& t, int curlCode) {
         else
             t.response = std::move(response);
     } else if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
-        t.error = HttpError{HttpErrorKind::TooLarge,
-                            "reply longer than " + std::to_string(t.request.maxReplyBytes) + " bytes", status};
+        t.error =
+            HttpError{HttpErrorKind::TooLarge,
+                      "reply longer than " + std::to_string(t.request.maxReplyBytes) + " bytes", status};
     } else {
         std::string message = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
         t.error = HttpError{kindOf(code), std::move(message), status};

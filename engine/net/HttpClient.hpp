@@ -25,8 +25,8 @@ struct HttpRequest {
     FormFields fields;               // GET: appended to the query; POST: the form body
     std::optional<std::string> body; // POST: sent as it stands instead of the fields
     std::string contentType = "application/x-www-form-urlencoded"; // of a POST body
-    double connectTimeout = kDefaultConnectTimeout; // a value of 0 or less means the default
-    double totalTimeout = kDefaultTotalTimeout;     // a value of 0 or less means the default
+    double connectTimeout = kDefaultConnectTimeout;                // a value of 0 or less means the default
+    double totalTimeout = kDefaultTotalTimeout;                    // a value of 0 or less means the default
     std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
 };
 
@@ -104,7 +104,7 @@ private:
     RequestId nextId_ = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     std::vector<RequestId> ready_; // finished, waiting for delivery, in finishing order
-    NetErrorReporter reporter_ = reportNetErrorToStderr;
+    NetErrorReporter reporter_ = reportNetError;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

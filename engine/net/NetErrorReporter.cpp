@@ -1,9 +1,9 @@
 #include "engine/net/NetErrorReporter.hpp"
 
-#include <cstdio>
+#include "engine/core/ErrorReport.hpp"
 
 namespace engine {
 
-void reportNetErrorToStderr(const std::string& message) { std::fprintf(stderr, "net: %s\n", message.c_str()); }
+void reportNetError(const std::string& message) { reportError("network", message); }
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // addresses with their query (which may carry a session id).
 using NetErrorReporter = std::function<void(const std::string& message)>;
 
-// The reporter used until one is set: one line on stderr.
-void reportNetErrorToStderr(const std::string& message);
+// The reporter used until one is set: the engine's error handler (engine/core/ErrorReport.hpp).
+void reportNetError(const std::string& message);
 
 } // namespace engine

@@ -13,8 +13,9 @@ std::shared_ptr<Socket> Network::createSocket(SocketOptions options) {
 
 void Network::poll() {
     http_.poll();
-    sockets_.erase(std::remove_if(sockets_.begin(), sockets_.end(), [](const auto& w) { return w.expired(); }),
-                   sockets_.end());
+    sockets_.erase(
+        std::remove_if(sockets_.begin(), sockets_.end(), [](const auto& w) { return w.expired(); }),
+        sockets_.end());
     // Sockets made by callbacks during this poll wait for the next frame; a socket dropped by a
     // callback is not polled again.
     std::size_t count = sockets_.size();
@@ -23,7 +24,7 @@ void Network::poll() {
 }
 
 void Network::setErrorReporter(NetErrorReporter reporter) {
-    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetErrorToStderr);
+    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetError);
     http_.setErrorReporter(reporter_);
     for (const auto& weak : sockets_)
         if (auto socket = weak.lock()) socket->setErrorReporter(reporter_);

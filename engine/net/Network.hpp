@@ -24,7 +24,7 @@ public:
 private:
     HttpClient http_;
     std::vector<std::weak_ptr<Socket>> sockets_;
-    NetErrorReporter reporter_ = reportNetErrorToStderr;
+    NetErrorReporter reporter_ = reportNetError;
 };
 
 } // namespace engine

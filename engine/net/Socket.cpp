@@ -51,20 +51,30 @@ int lookUp(const std::string& host, int port, int flags, std::vector<Address>& o
     return out.empty() ? EAI_NONAME : 0;
 }
 
-std::string errnoText(int error) { return std::strerror(error); }
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
 
 } // namespace
 
 const char* toString(SocketErrorKind kind) {
     switch (kind) {
-    case SocketErrorKind::BadAddress: return "bad address";
-    case SocketErrorKind::Dns: return "host not found";
-    case SocketErrorKind::ConnectFailed: return "cannot connect";
-    case SocketErrorKind::Timeout: return "connect timed out";
-    case SocketErrorKind::PeerClosed: return "closed by the server";
-    case SocketErrorKind::Read: return "read failed";
-    case SocketErrorKind::Write: return "write failed";
-    case SocketErrorKind::LineTooLong: return "line too long";
+    case SocketErrorKind::BadAddress:
+        return "bad address";
+    case SocketErrorKind::Dns:
+        return "host not found";
+    case SocketErrorKind::ConnectFailed:
+        return "cannot connect";
+    case SocketErrorKind::Timeout:
+        return "connect timed out";
+    case SocketErrorKind::PeerClosed:
+        return "closed by the server";
+    case SocketErrorKind::Read:
+        return "read failed";
+    case SocketErrorKind::Write:
+        return "write failed";
+    case SocketErrorKind::LineTooLong:
+        return "line too long";
     }
     return "unknown";
 }
@@ -83,10 +93,12 @@ std::shared_ptr<Socket> Socket::create(SocketOptions options) {
 
 Socket::Socket(SocketOptions options) : options_(options), framer_(options.maxLineBytes) {}
 
-Socket::~Socket() { closeDescriptor(); }
+Socket::~Socket() {
+    closeDescriptor();
+}
 
 void Socket::setErrorReporter(NetErrorReporter reporter) {
-    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetErrorToStderr);
+    reporter_ = reporter ? std::move(reporter) : NetErrorReporter(reportNetError);
 }
 
 void Socket::connect(const std::string& host, int port) {
@@ -94,11 +106,14 @@ void Socket::connect(const std::string& host, int port) {
     state_ = State::Connecting;
     host_ = host;
     port_ = port;
-    double timeout = options_.connectTimeout > 0 && std::isfinite(options_.connectTimeout) ? options_.connectTimeout : 10;
-    deadline_ = std::chrono::steady_clock::now() +
-                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout));
+    double timeout =
+        options_.connectTimeout > 0 && std::isfinite(options_.connectTimeout) ? options_.connectTimeout : 10;
+    deadline_ =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(timeout));
     if (host.empty() || port < 1 || port > 65535) {
-        failConnect(SocketErrorKind::BadAddress, "bad socket address \"" + host + ":" + std::to_string(port) + "\"");
+        failConnect(SocketErrorKind::BadAddress,
+                    "bad socket address \"" + host + ":" + std::to_string(port) + "\"");
         return;
     }
     resolution_ = std::make_shared<Resolution>();
@@ -136,8 +151,9 @@ void Socket::startConnect() {
         lastConnectErrno_ = errno;
         ::close(fd);
     }
-    failConnect(SocketErrorKind::ConnectFailed, "cannot connect to " + host_ + ":" + std::to_string(port_) + ": " +
-                                                    errnoText(lastConnectErrno_ ? lastConnectErrno_ : ECONNREFUSED));
+    failConnect(SocketErrorKind::ConnectFailed,
+                "cannot connect to " + host_ + ":" + std::to_string(port_) + ": " +
+                    errnoText(lastConnectErrno_ ? lastConnectErrno_ : ECONNREFUSED));
 }
 
 void Socket::failConnect(SocketErrorKind kind, std::string message) {
@@ -183,7 +199,8 @@ void Socket::poll() {
 void Socket::pollConnecting() {
     if (std::chrono::steady_clock::now() >= deadline_) {
         failConnect(SocketErrorKind::Timeout, "no connection to " + host_ + ":" + std::to_string(port_) +
-                                                  " within " + std::to_string(options_.connectTimeout) + " s");
+                                                  " within " + std::to_string(options_.connectTimeout) +
+                                                  " s");
         return;
     }
     if (fd_ < 0) {

@@ -101,7 +101,7 @@ private:
     std::string out_;
     std::size_t outSent_ = 0;
     LineFramer framer_;
-    NetErrorReporter reporter_ = reportNetErrorToStderr;
+    NetErrorReporter reporter_ = reportNetError;
 
     std::function<void()> onConnect_;
     std::function<void(const std::string&)> onLine_;

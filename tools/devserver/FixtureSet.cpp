@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace devserver {
 namespace {
@@ -58,7 +59,8 @@ HttpReply parseReply(const json& r, const std::string& where) {
             throw FixtureError{where + ": \"status\" must be a whole number from 100 to 599"};
         reply.status = r["status"].get<int>();
     }
-    if (r.contains("reply") && r.contains("body")) throw FixtureError{where + ": give \"reply\" or \"body\", not both"};
+    if (r.contains("reply") && r.contains("body"))
+        throw FixtureError{where + ": give \"reply\" or \"body\", not both"};
     if (r.contains("reply")) reply.json = r["reply"];
     if (r.contains("body")) reply.body = text(r, "body", where);
     if (r.contains("contentType")) reply.contentType = text(r, "contentType", where);
@@ -76,8 +78,8 @@ HttpReply parseReply(const json& r, const std::string& where) {
 }
 
 HttpAction parseAction(const json& a, const std::string& where) {
-    static const std::set<std::string> replyKeys = {"status",  "reply", "body",   "contentType",
-                                                    "headers", "delay", "close",  "chunked"};
+    static const std::set<std::string> replyKeys = {"status",  "reply", "body",  "contentType",
+                                                    "headers", "delay", "close", "chunked"};
     std::set<std::string> allowed = {"method", "path", "params", "sequence"};
     allowed.insert(replyKeys.begin(), replyKeys.end());
     requireOnly(a, allowed, where);
@@ -95,15 +97,37 @@ HttpAction parseAction(const json& a, const std::string& where) {
     for (const auto& [key, value] : a.items())
         if (replyKeys.count(key)) inline_[key] = value;
     if (a.contains("sequence")) {
-        if (!inline_.empty()) throw FixtureError{where + ": give the replies inline or in \"sequence\", not both"};
+        if (!inline_.empty())
+            throw FixtureError{where + ": give the replies inline or in \"sequence\", not both"};
         if (!a["sequence"].is_array() || a["sequence"].empty())
             throw FixtureError{where + ": \"sequence\" must be a non-empty list of replies"};
         for (std::size_t i = 0; i < a["sequence"].size(); ++i)
-            action.replies.push_back(parseReply(a["sequence"][i], where + ".sequence[" + std::to_string(i) + "]"));
+            action.replies.push_back(
+                parseReply(a["sequence"][i], where + ".sequence[" + std::to_string(i) + "]"));
     } else {
         action.replies.push_back(parseReply(inline_, where));
     }
     return action;
+}
+
+// "7b 22" or "7b22": bytes that a text cannot hold, such as half of a UTF-8 character.
+std::string fromHex(const std::string& hex, const std::string& where) {
+    std::string digits;
+    for (char c : hex)
+        if (!std::isspace(static_cast<unsigned char>(c))) digits.push_back(c);
+    if (digits.size() % 2 != 0) throw FixtureError{where + ": \"hex\" needs pairs of hex digits"};
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        try {
+            std::size_t used = 0;
+            int byte = std::stoi(digits.substr(i, 2), &used, 16);
+            if (used != 2) throw std::invalid_argument("hex");
+            out.push_back(static_cast<char>(byte));
+        } catch (const std::exception&) {
+            throw FixtureError{where + ": \"hex\" holds a character that is not a hex digit"};
+        }
+    }
+    return out;
 }
 
 SocketScript parseScript(const json& s, const std::string& where) {
@@ -112,12 +136,14 @@ SocketScript parseScript(const json& s, const std::string& where) {
     SocketScript script;
     script.on = text(s, "on", where);
     script.delay = seconds(s, "delay", where);
-    if (!s.contains("steps") || !s["steps"].is_array()) throw FixtureError{where + ": \"steps\" must be a list"};
+    if (!s.contains("steps") || !s["steps"].is_array())
+        throw FixtureError{where + ": \"steps\" must be a list"};
     for (std::size_t i = 0; i < s["steps"].size(); ++i) {
         const json& st = s["steps"][i];
         std::string at = where + ".steps[" + std::to_string(i) + "]";
         if (!st.is_object() || st.size() != 1)
-            throw FixtureError{at + ": a step is an object with one of \"send\", \"raw\", \"wait\", \"close\""};
+            throw FixtureError{at + ": a step is an object with one of \"send\", \"raw\", \"hex\", \"wait\", "
+                                    "\"close\""};
         SocketStep step;
         if (st.contains("send")) {
             step.kind = SocketStep::Kind::Send;
@@ -125,6 +151,9 @@ SocketScript parseScript(const json& s, const std::string& where) {
         } else if (st.contains("raw")) {
             step.kind = SocketStep::Kind::Raw;
             step.raw = text(st, "raw", at);
+        } else if (st.contains("hex")) {
+            step.kind = SocketStep::Kind::Raw;
+            step.raw = fromHex(text(st, "hex", at), at);
         } else if (st.contains("wait")) {
             step.kind = SocketStep::Kind::Wait;
             step.seconds = seconds(st, "wait", at);
@@ -176,7 +205,8 @@ bool FixtureSet::loadFile(const std::filesystem::path& file, std::string& error)
         if (doc.contains("socket")) {
             if (!doc["socket"].is_array()) throw FixtureError{name + ": \"socket\" must be a list"};
             for (std::size_t i = 0; i < doc["socket"].size(); ++i)
-                scripts_.push_back(parseScript(doc["socket"][i], name + ": socket[" + std::to_string(i) + "]"));
+                scripts_.push_back(
+                    parseScript(doc["socket"][i], name + ": socket[" + std::to_string(i) + "]"));
         }
     } catch (const FixtureError& e) {
         error = e.message;
@@ -220,14 +250,17 @@ json FixtureSet::substitute(const json& value) const {
     return value;
 }
 
-std::optional<HttpReply> FixtureSet::answer(const std::string& method, const std::string& path, const json& vars) {
+std::optional<HttpReply> FixtureSet::answer(const std::string& method, const std::string& path,
+                                            const json& vars) {
     std::lock_guard<std::mutex> lock(mutex_);
     HttpAction* best = nullptr;
     for (auto& action : actions_) {
         if (action.method != method || action.path != path) continue;
-        bool all = std::all_of(action.params.begin(), action.params.end(), [&](const std::pair<const std::string, std::string>& p) {
-            return vars.contains(p.first) && vars[p.first].is_string() && vars[p.first].get<std::string>() == p.second;
-        });
+        bool all = std::all_of(action.params.begin(), action.params.end(),
+                               [&](const std::pair<const std::string, std::string>& p) {
+                                   return vars.contains(p.first) && vars[p.first].is_string() &&
+                                          vars[p.first].get<std::string>() == p.second;
+                               });
         if (all && (!best || action.params.size() > best->params.size())) best = &action;
     }
     if (!best) return std::nullopt;

@@ -36,7 +36,7 @@ struct HttpAction {
 struct SocketStep {
     enum class Kind { Send, Raw, Wait, Close } kind = Kind::Send;
     nlohmann::json message; // Send: written as one JSON line
-    std::string raw;        // Raw: written as it stands
+    std::string raw;        // Raw: written as it stands ("raw" text, or "hex" bytes)
     double seconds = 0;     // Wait
 };
 
@@ -61,7 +61,8 @@ public:
 
     // The reply for one call of an action (moving its sequence on), or none when no action
     // matches. Among matching actions the one naming the most parameters wins, then file order.
-    std::optional<HttpReply> answer(const std::string& method, const std::string& path, const nlohmann::json& vars);
+    std::optional<HttpReply> answer(const std::string& method, const std::string& path,
+                                    const nlohmann::json& vars);
 
     std::vector<SocketScript> scriptsFor(const std::string& trigger) const;
 

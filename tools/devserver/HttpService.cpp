@@ -13,7 +13,9 @@ using nlohmann::json;
 
 constexpr std::size_t kWorkerThreads = 128; // delayed replies each hold one
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 std::string contentTypeFor(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
@@ -41,6 +43,7 @@ void sendJson(httplib::Response& res, int status, const json& body) {
 HttpService::HttpService(FixtureSet& fixtures, Recorder& recorder, SocketService& sockets)
     : fixtures_(fixtures), recorder_(recorder), sockets_(sockets) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server_.set_tcp_nodelay(true); // header and body leave at once, no wait for a delayed ACK
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     server_.Get(".*", handler);
     server_.Post(".*", handler);
@@ -57,7 +60,8 @@ HttpService::HttpService(FixtureSet& fixtures, Recorder& recorder, SocketService
         } catch (...) {
         }
         std::fprintf(stderr, "devserver: request failed: %s\n", what.c_str());
-        sendJson(res, 500, {{"data", nullptr}, {"errors", json::array({{{"code", 500}, {"message", what}}})}});
+        sendJson(res, 500,
+                 {{"data", nullptr}, {"errors", json::array({{{"code", 500}, {"message", what}}})}});
     });
 }
 
@@ -66,7 +70,9 @@ int HttpService::bind(int port) {
     return server_.bind_to_port("127.0.0.1", port) ? port : -1;
 }
 
-bool HttpService::run() { return server_.listen_after_bind(); }
+bool HttpService::run() {
+    return server_.listen_after_bind();
+}
 
 void HttpService::handle(const httplib::Request& req, httplib::Response& res) {
     if (startsWith(req.path, kControlPrefix)) return control(req, res);
@@ -75,9 +81,9 @@ void HttpService::handle(const httplib::Request& req, httplib::Response& res) {
     json query = FormDecoder::decode(rawQuery(req.target));
     std::string type = req.get_header_value("Content-Type");
     json form = startsWith(type, "application/x-www-form-urlencoded") ? FormDecoder::decode(req.body)
-                                                                        : json::object();
+                                                                      : json::object();
     json record = {{"kind", "http"}, {"method", req.method}, {"target", req.target}, {"path", action},
-                   {"query", query}, {"form", form},          {"body", req.body},     {"contentType", type}};
+                   {"query", query}, {"form", form},         {"body", req.body},     {"contentType", type}};
 
     if (startsWith(req.path, kStaticPrefix) && (req.method == "GET" || req.method == "HEAD")) {
         serveStatic(req.path.substr(std::string(kStaticPrefix).size()), res);
@@ -95,7 +101,8 @@ void HttpService::handle(const httplib::Request& req, httplib::Response& res) {
         record["matched"] = false;
         recorder_.record(std::move(record));
         std::string message = "no fixture for " + req.method + " " + action;
-        sendJson(res, 404, {{"data", nullptr}, {"errors", json::array({{{"code", 404}, {"message", message}}})}});
+        sendJson(res, 404,
+                 {{"data", nullptr}, {"errors", json::array({{{"code", 404}, {"message", message}}})}});
         return;
     }
     record["status"] = reply->status;
@@ -119,8 +126,8 @@ void HttpService::apply(const HttpReply& reply, httplib::Response& res) {
     }
     if (reply.close) {
         // Promise the body, then end the connection without it.
-        res.set_content_provider(
-            body.size() + 1, type, [](size_t, size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(body.size() + 1, type,
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
     if (reply.chunked) {
@@ -151,7 +158,8 @@ void HttpService::serveStatic(const std::string& relative, httplib::Response& re
     std::error_code ec;
     fs::path root = fs::weakly_canonical(fixtures_.staticDir(), ec);
     fs::path file = fs::weakly_canonical(fixtures_.staticDir() / rel, ec);
-    if (ec || !startsWith(file.string(), root.string() + "/") || !fs::is_regular_file(file, ec)) return notFound();
+    if (ec || !startsWith(file.string(), root.string() + "/") || !fs::is_regular_file(file, ec))
+        return notFound();
     std::ifstream in(file, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();

@@ -18,7 +18,8 @@ SocketService::Connection::~Connection() {
     if (fd >= 0) ::close(fd);
 }
 
-SocketService::SocketService(FixtureSet& fixtures, Recorder& recorder) : fixtures_(fixtures), recorder_(recorder) {}
+SocketService::SocketService(FixtureSet& fixtures, Recorder& recorder)
+    : fixtures_(fixtures), recorder_(recorder) {}
 
 SocketService::~SocketService() {
     if (listenFd_ >= 0) ::close(listenFd_);
@@ -109,7 +110,9 @@ void SocketService::readLoop(std::shared_ptr<Connection> c) {
 void SocketService::trigger(const std::shared_ptr<Connection>& c, const std::string& on) {
     auto scripts = fixtures_.scriptsFor(on);
     if (scripts.empty()) return;
-    std::thread([this, c, scripts = std::move(scripts)]() mutable { runScripts(c, std::move(scripts)); }).detach();
+    std::thread([this, c, scripts = std::move(scripts)]() mutable {
+        runScripts(c, std::move(scripts));
+    }).detach();
 }
 
 bool SocketService::pause(Connection& c, double seconds) {
@@ -132,7 +135,8 @@ void SocketService::runScripts(std::shared_ptr<Connection> c, std::vector<Socket
             }
             case SocketStep::Kind::Raw: {
                 std::string bytes = fixtures_.substitute(step.raw);
-                if (!sendBytes(*c, bytes, {{"kind", "socket"}, {"conn", c->id}, {"dir", "out"}, {"raw", bytes}}))
+                if (!sendBytes(*c, bytes,
+                               {{"kind", "socket"}, {"conn", c->id}, {"dir", "out"}, {"raw", bytes}}))
                     return;
                 break;
             }
@@ -205,7 +209,8 @@ int SocketService::write(const std::string& bytes, int connection) {
     }
     int count = 0;
     for (auto& c : targets)
-        if (sendBytes(*c, bytes, {{"kind", "socket"}, {"conn", c->id}, {"dir", "out"}, {"raw", bytes}})) ++count;
+        if (sendBytes(*c, bytes, {{"kind", "socket"}, {"conn", c->id}, {"dir", "out"}, {"raw", bytes}}))
+            ++count;
     return count;
 }
 

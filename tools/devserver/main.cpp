@@ -12,13 +12,12 @@
 
 namespace {
 
-const char* kUsage =
-    "usage: devserver --fixtures DIR [--port P] [--socket-port Q] [--record FILE]\n"
-    "  --fixtures DIR     fixture folder: *.json scripts, static files in DIR/static\n"
-    "  --port P           HTTP port on 127.0.0.1 (default 0: a free one)\n"
-    "  --socket-port Q    line-socket port (default P+1, or a free one when P is 0)\n"
-    "  --record FILE      append every request and socket line to FILE as JSON lines\n"
-    "The first line on stdout names the ports: {\"http\": P, \"socket\": Q}\n";
+const char* kUsage = "usage: devserver --fixtures DIR [--port P] [--socket-port Q] [--record FILE]\n"
+                     "  --fixtures DIR     fixture folder: *.json scripts, static files in DIR/static\n"
+                     "  --port P           HTTP port on 127.0.0.1 (default 0: a free one)\n"
+                     "  --socket-port Q    line-socket port (default P+1, or a free one when P is 0)\n"
+                     "  --record FILE      append every request and socket line to FILE as JSON lines\n"
+                     "The first line on stdout names the ports: {\"http\": P, \"socket\": Q}\n";
 
 std::optional<int> parsePort(const std::string& text) {
     try {
@@ -67,7 +66,8 @@ int main(int argc, char** argv) {
     }
     if (fixturesDir.empty()) return usageError("--fixtures is required");
     if (!socketPort) {
-        if (port != 0 && port == 65535) return usageError("no port above 65535 for the socket: give --socket-port");
+        if (port != 0 && port == 65535)
+            return usageError("no port above 65535 for the socket: give --socket-port");
         socketPort = port == 0 ? 0 : port + 1;
     }
 

@@ -1,0 +1,66 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace testing_support {
+
+// The local game server running as a child process on free ports, for one test:
+//
+//     DevServer server("wire");                  // tests/fixtures/server/wire
+//     client.send({.url = server.url("users/info")}, ...);
+//     auto sent = server.httpRequests();         // what reached the server, parsed
+//     EXPECT_EQ(sent.back()["query"]["doit"], "true");
+//
+// Throws std::runtime_error when the server cannot start. Stopped when the object goes.
+class DevServer {
+public:
+    // `fixtures`: a folder name below tests/fixtures/server/, or a path to any fixture folder.
+    // `port` 0 lets the server pick free ports.
+    explicit DevServer(const std::string& fixtures = "default", int port = 0);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    static std::filesystem::path fixturesDir(const std::string& name);
+
+    int httpPort() const { return httpPort_; }
+    int socketPort() const { return socketPort_; }
+    std::string host() const { return "127.0.0.1"; }
+    std::string baseUrl() const;                      // "http://127.0.0.1:P/"
+    std::string url(const std::string& action) const; // baseUrl() followed by the action, unchanged
+    std::string socketAddress() const;                // "127.0.0.1:Q"
+    const std::filesystem::path& recordFile() const { return recordFile_; }
+
+    // Everything recorded so far, oldest first (the records are described in tools/devserver/README.md).
+    std::vector<nlohmann::json> records() const;
+    std::vector<nlohmann::json> httpRequests() const;  // "kind" == "http"
+    std::vector<nlohmann::json> socketRecords() const; // "kind" == "socket"
+    // The lines that clients sent over the socket, in order.
+    std::vector<std::string> socketLinesReceived() const;
+
+    // Forgets the records and starts every scripted sequence again.
+    void reset() const;
+
+    // Writes bytes as they stand to every open socket connection; returns how many got them.
+    int sendSocket(const std::string& bytes) const;
+    // One JSON message as a line.
+    int sendSocketMessage(const nlohmann::json& message) const { return sendSocket(message.dump() + "\n"); }
+
+private:
+    std::string control(const std::string& method, const std::string& path,
+                        const std::string& body = {}) const;
+    void stop();
+
+    pid_t pid_ = -1;
+    int stdoutFd_ = -1;
+    int httpPort_ = 0;
+    int socketPort_ = 0;
+    std::filesystem::path workDir_;
+    std::filesystem::path recordFile_;
+};
+
+} // namespace testing_support
