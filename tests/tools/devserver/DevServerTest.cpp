@@ -255,14 +255,18 @@ TEST(DevServer, DefaultSetServesStartUp) {
     json config = dataOf(get(server, "/server/config?doit=true"));
     EXPECT_EQ(config["socket_server"], server.socketAddress());
     std::string staticUrl = config["staticUrl"];
-    ASSERT_EQ(staticUrl.rfind(server.url("static"), 0), 0u);
+    ASSERT_EQ(staticUrl, server.url("static"));
+    // Every file the configuration leads the loading screen to.
+    std::vector<std::string> files = {"/externalAssets/chars/logoChars" +
+                                          config["logoName"].get<std::string>(),
+                                      "/externalAssets/defaultAvatar/defaultAvatar.png"};
     for (const auto& code : config["languages"]) {
-        std::string path =
-            staticUrl.substr(server.baseUrl().size() - 1) + "/locale/" + code.get<std::string>() + ".xml";
-        auto locale = get(server, path);
-        EXPECT_EQ(locale->status, 200) << path;
-        EXPECT_NE(locale->body.find("<localization"), std::string::npos) << path;
+        files.push_back("/locale/" + code.get<std::string>() + ".xml");
+        files.push_back("/externalAssets/flags/" + code.get<std::string>() + ".png");
     }
+    for (const auto& category : config["categories"])
+        files.push_back("/externalAssets/categories/Category" + category["id"].dump() + ".png");
+    for (const auto& file : files) EXPECT_EQ(get(server, "/static" + file)->status, 200) << file;
     EXPECT_TRUE(dataOf(get(server, "/users/info?doit=true")).contains("user"));
 }
 
