@@ -177,3 +177,37 @@ TEST_F(BuiltAssets, AnimationFramesAreNumberedWithoutGapsOnOneCanvas) {
         }
     }
 }
+
+TEST_F(BuiltAssets, NineSliceSkinsDoNotChangeAcrossTheirStretchedColumns) {
+    // Every row of a nine-slice picture is stretched between the grid's left and right lines,
+    // so it must keep one colour there or the stretch smears it.
+    RequiredIds ids = required();
+    std::map<std::string, const RequiredId*> grids;
+    for (const auto& r : ids.ids())
+        if (r.kind == "grid") grids[r.id] = &r;
+    std::vector<AtlasFile> atlases = AtlasFile::loadFolder(builtAssets() / "textures");
+    for (auto& a : AtlasFile::loadFolder(builtAssets() / "embedded")) atlases.push_back(std::move(a));
+    for (const auto& atlas : atlases) {
+        for (const auto& e : atlas.entries()) {
+            auto it = grids.find(e.name);
+            if (it == grids.end() || e.framed) continue;
+            const auto& g = it->second->numbers;
+            int from = static_cast<int>(std::ceil(g[0] * 2)) + 1,
+                to = static_cast<int>(std::floor((g[0] + g[2]) * 2)) - 1;
+            int worst = 0, worstRow = 0;
+            for (int y = 0; y < e.height; ++y) {
+                uint32_t first = atlas.image().at(e.x + from, e.y + y);
+                for (int x = from + 1; x <= to; ++x) {
+                    uint32_t p = atlas.image().at(e.x + x, e.y + y);
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        int d = std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                         static_cast<int>((first >> shift) & 0xFF));
+                        if (d > worst) worst = d, worstRow = y;
+                    }
+                }
+            }
+            EXPECT_LE(worst, 8) << e.name << " changes by " << worst
+                                << " across its stretched columns in row " << worstRow;
+        }
+    }
+}
