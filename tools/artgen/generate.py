@@ -14,9 +14,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+sys.dont_write_bytecode = True
+
 import svgkit  # noqa: E402
 
-FAMILIES = ["map"]
+FAMILIES = ["map", "battle", "conquest", "question", "lobby"]
 
 
 def main(argv):
