@@ -554,7 +554,14 @@ def fast_forward_svg():
 # ---------------------------------------------------------------- battlefield
 
 def battle_bg_svg():
-    W, H = 480, 320
+    """The battlefield, 4:3 so that tablets see no bars; wider screens crop its top and bottom.
+    Both armies stand on it symmetrically about 52.5 % of its width."""
+    W, H = 480, 360
+    k = H / 320.0
+
+    def Y(v):
+        return v * k
+
     defs = (
         '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7DB8E8"/>'
         '<stop offset="1" stop-color="#CFE8F5"/></linearGradient>'
@@ -563,62 +570,59 @@ def battle_bg_svg():
         '<linearGradient id="front" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5C9434"/>'
         '<stop offset="1" stop-color="#3F7424"/></linearGradient>'
         '<radialGradient id="sun"><stop offset="0" stop-color="#FFF7D0"/><stop offset="1" stop-color="#FFF7D0" stop-opacity="0"/></radialGradient>')
-    out = ['<rect width="480" height="320" fill="url(#sky)"/>']
-    out.append('<circle cx="252" cy="40" r="60" fill="url(#sun)" opacity="0.8"/>')
-    # clouds
+    out = ['<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H)]
+    out.append('<circle cx="252" cy="%s" r="64" fill="url(#sun)" opacity="0.8"/>' % f(Y(40)))
     for cx, cy, s in ((70, 34, 1.0), (190, 22, 0.8), (330, 38, 1.1), (430, 20, 0.7)):
         out.append('<g transform="translate(%s %s) scale(%s)" fill="#FFFFFF" opacity="0.92">'
                    '<ellipse cx="0" cy="0" rx="24" ry="8"/><circle cx="-9" cy="-5" r="9"/><circle cx="6" cy="-8" r="11"/>'
-                   '<circle cx="18" cy="-2" r="7"/></g>' % (f(cx), f(cy), f(s)))
-    # far mountains
+                   '<circle cx="18" cy="-2" r="7"/></g>' % (f(cx), f(Y(cy)), f(s)))
     mount = [(0, 96)]
-    for k in range(13):
-        x = k * 40 + 20
-        mount.append((x, 56 + ((k * 37) % 5) * 7 + (8 if k % 2 else 0)))
-        mount.append((x + 20, 92 - (k % 3) * 4))
+    for m in range(13):
+        x = m * 40 + 20
+        mount.append((x, 56 + ((m * 37) % 5) * 7 + (8 if m % 2 else 0)))
+        mount.append((x + 20, 92 - (m % 3) * 4))
     mount += [(480, 96), (480, 120), (0, 120)]
+    mount = [(x, Y(y)) for x, y in mount]
     out.append('<path d="%s" fill="#9DB3CF"/>' % poly_path(mount))
-    out.append('<path d="%s" fill="#B7C8DC" opacity="0.6"/>' % poly_path([(x, y + 6) for x, y in mount[:-3]] + [(480, 120), (0, 120)]))
-    # rolling hills
-    out.append('<path d="M0 104 Q60 82 130 98 Q200 112 262 96 Q330 80 400 98 Q450 108 480 96 L480 140 L0 140 Z" fill="#7FAE58"/>')
-    out.append('<path d="M0 112 Q90 98 170 110 Q250 120 330 106 Q410 94 480 110 L480 150 L0 150 Z" fill="#6FA24C"/>')
-    # tree line
-    for k in range(26):
-        x = k * 19 + (k * 7) % 9
-        y = 112 + ((k * 13) % 7)
+    out.append('<path d="%s" fill="#B7C8DC" opacity="0.6"/>' % poly_path([(x, y + 6) for x, y in mount[:-3]] + [(480, Y(120)), (0, Y(120))]))
+    out.append('<path d="M0 %s Q60 %s 130 %s Q200 %s 262 %s Q330 %s 400 %s Q450 %s 480 %s L480 %s L0 %s Z" fill="#7FAE58"/>' % tuple(
+        f(Y(v)) for v in (104, 82, 98, 112, 96, 80, 98, 108, 96, 140, 140)))
+    out.append('<path d="M0 %s Q90 %s 170 %s Q250 %s 330 %s Q410 %s 480 %s L480 %s L0 %s Z" fill="#6FA24C"/>' % tuple(
+        f(Y(v)) for v in (112, 98, 110, 120, 106, 94, 110, 150, 150)))
+    for m in range(26):
+        x = m * 19 + (m * 7) % 9
+        y = Y(112 + ((m * 13) % 7))
         out.append('<ellipse cx="%s" cy="%s" rx="9" ry="11" fill="%s" stroke="%s" stroke-width="1.4"/>' % (
-            f(x), f(y), "#4E8A2E" if k % 2 else "#5B9836", "#2E5418"))
-    # the field
-    out.append('<path d="M0 124 Q240 112 480 124 L480 320 L0 320 Z" fill="url(#field)"/>')
-    # raised ground under both castles (the left at -8 %..40 %, mirrored about 52.5 %)
+            f(x), f(y), "#4E8A2E" if m % 2 else "#5B9836", "#2E5418"))
+    out.append('<path d="M0 %s Q240 %s 480 %s L480 %d L0 %d Z" fill="url(#field)"/>' % (f(Y(124)), f(Y(112)), f(Y(124)), H, H))
+    # raised ground under both castles (the left one from -8 % to 40 %, mirrored about 52.5 %)
     for flip in (False, True):
         hill = [(-40, 300), (-40, 130), (20, 122), (90, 128), (150, 138), (178, 160), (170, 205), (130, 238),
                 (70, 246), (-40, 250)]
+        rim = [(-40, 250), (70, 246), (130, 238), (170, 205), (178, 160)]
+        hill = [(x, Y(y)) for x, y in hill]
+        rim = [(x, Y(y)) for x, y in rim]
         if flip:
             hill = [(504 - x, y) for x, y in hill]
-        out.append('<path d="%s" fill="#9BC46C" stroke="#5E8A3A" stroke-width="2" stroke-linejoin="round"/>' % _smooth_path(hill))
-        rim = [(-40, 250), (70, 246), (130, 238), (170, 205), (178, 160)]
-        if flip:
             rim = [(504 - x, y) for x, y in rim]
+        out.append('<path d="%s" fill="#9BC46C" stroke="#5E8A3A" stroke-width="2" stroke-linejoin="round"/>' % _smooth_path(hill))
         out.append('<path d="%s" fill="none" stroke="#8A6E46" stroke-width="5" stroke-linecap="round" opacity="0.55"/>' % _smooth_open(rim))
-    # trodden ground in the middle where the armies meet
-    out.append('<ellipse cx="252" cy="196" rx="120" ry="46" fill="#C2B07A" opacity="0.45"/>')
-    out.append('<ellipse cx="252" cy="198" rx="86" ry="30" fill="#CDBA84" opacity="0.45"/>')
-    # grass tufts and flowers
-    for k in range(60):
-        x = (k * 83) % 480
-        y = 150 + (k * 47) % 160
-        if abs(x - 252) < 90 and abs(y - 196) < 34:
+    out.append('<ellipse cx="252" cy="%s" rx="120" ry="%s" fill="#C2B07A" opacity="0.45"/>' % (f(Y(196)), f(Y(46))))
+    out.append('<ellipse cx="252" cy="%s" rx="86" ry="%s" fill="#CDBA84" opacity="0.45"/>' % (f(Y(198)), f(Y(30))))
+    for m in range(64):
+        x = (m * 83) % 480
+        y = Y(150 + (m * 47) % 160)
+        if abs(x - 252) < 90 and abs(y - Y(196)) < Y(34):
             continue
         out.append('<path d="M%s %s l-2 -6 M%s %s l0 -7 M%s %s l2 -6" stroke="#3F7424" stroke-width="1.4" stroke-linecap="round"/>' % (
             f(x), f(y), f(x + 2), f(y), f(x + 4), f(y)))
-        if k % 5 == 0:
-            out.append('<circle cx="%s" cy="%s" r="1.8" fill="%s"/>' % (f(x + 8), f(y - 3), "#FFF4B0" if k % 2 else "#F4A3B4"))
-    # foreground
-    out.append('<path d="M0 282 Q120 270 240 284 Q360 296 480 280 L480 320 L0 320 Z" fill="url(#front)"/>')
-    for k in range(18):
-        x = k * 28 + 6
-        out.append('<path d="M%s 320 q3 -16 6 -24 q1 10 2 24 Z" fill="#2E6318"/>' % f(x))
+        if m % 5 == 0:
+            out.append('<circle cx="%s" cy="%s" r="1.8" fill="%s"/>' % (f(x + 8), f(y - 3), "#FFF4B0" if m % 2 else "#F4A3B4"))
+    out.append('<path d="M0 %s Q120 %s 240 %s Q360 %s 480 %s L480 %d L0 %d Z" fill="url(#front)"/>' % (
+        f(Y(282)), f(Y(270)), f(Y(284)), f(Y(296)), f(Y(280)), H, H))
+    for m in range(18):
+        x = m * 28 + 6
+        out.append('<path d="M%s %d q3 -16 6 -24 q1 10 2 24 Z" fill="#2E6318"/>' % (f(x), H))
     return doc(W, H, "".join(out), defs)
 
 

@@ -6,6 +6,8 @@ import mapgen
 from mapgen import CENTRES, MAP_H, MAP_W
 from svgkit import (BROWN, INK, doc, f, mix, poly_path, shade)
 
+PARCH_LIGHT = "#F3E2B5"
+
 # Land colours of the unowned map, one biome per territory.
 BIOMES = {
     "meadow": "#A9CC6E",
@@ -17,6 +19,8 @@ BIOMES = {
 BIOME_OF = ["forest", "mountains", "meadow", "hills", "fields", "forest",
             "meadow", "fields", "hills", "meadow", "forest", "fields",
             "hills", "meadow", "mountains", "forest", "hills", "fields"]
+
+INSET = 1.0  # map units each territory keeps away from its border
 
 SEA_DEEP = "#2F6DB5"
 SEA_MID = "#3F80C2"
@@ -169,11 +173,13 @@ def _marks(decor, t, grey):
 
 
 def territory_svg(shapes, decor, t):
-    # One mask for the whole picture, so the edge's coverage is applied once and the
-    # alpha outline is exactly the shape.
+    # One mask for the whole picture, so the edge's coverage is applied once. The mask is the
+    # shape drawn 0.5 point (1 map unit) inside its border: neighbours keep a 1 point seam, so
+    # no pixel belongs to two of them, and the border line of "mapBg" shows through it.
     d = poly_path(shapes.polygons[t])
-    defs = '<mask id="in" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">' \
-           '<path d="%s" fill="#FFFFFF"/></mask>' % (MAP_W, MAP_H, d)
+    defs = ('<mask id="in" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+            '<path d="%s" fill="#FFFFFF" stroke="#000000" stroke-width="%s" stroke-linejoin="round"/></mask>'
+            % (MAP_W, MAP_H, d, f(2 * INSET)))
     body = [
         '<g mask="url(#in)">',
         '<rect width="%d" height="%d" fill="#FFFFFF"/>' % (MAP_W, MAP_H),
@@ -232,8 +238,10 @@ def map_svg(shapes, decor):
                 'stroke-linejoin="round" stroke-linecap="round" opacity="0.28">%s</g></g>' % coast)
     for t in range(len(CENTRES)):
         body.append(_marks(decor, t, False))
-    body.append('<g fill="none" stroke="%s" stroke-width="3" stroke-dasharray="9 6" stroke-linecap="round" '
-                'opacity="0.8">%s</g>' % (BROWN, borders))
+    body.append('<g fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round" '
+                'opacity="0.9">%s</g>' % (BROWN, borders))
+    body.append('<g fill="none" stroke="%s" stroke-width="1.2" stroke-dasharray="5 7" stroke-linecap="round" '
+                'opacity="0.7">%s</g>' % (PARCH_LIGHT, borders))
     body.append('<g fill="none" stroke="%s" stroke-width="4" stroke-linejoin="round" stroke-linecap="round">%s</g>'
                 % (INK, coast))
     body.append(_compass(W - 92, H - 86))
