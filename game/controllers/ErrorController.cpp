@@ -1,0 +1,158 @@
+#include "game/controllers/ErrorController.hpp"
+
+#include "engine/net/FormEncoding.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "engine/system/StackTrace.hpp"
+#include "engine/system/TracedError.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace game {
+namespace {
+
+struct ErrorLog {
+    std::string baseUrl;
+    engine::HttpClient* http = nullptr;
+    bool reporting = false;
+};
+
+ErrorLog& errorLog() {
+    static ErrorLog log;
+    return log;
+}
+
+std::string stackOf(const std::exception& e) {
+    if (auto* traced = dynamic_cast<const engine::TracedError*>(&e)) return traced->stackTrace();
+    return engine::captureStackTrace(2);
+}
+
+} // namespace
+
+void ErrorController::setErrorLog(std::string serverBaseUrl, engine::HttpClient* http) {
+    errorLog().baseUrl = std::move(serverBaseUrl);
+    errorLog().http = http;
+}
+
+std::string ErrorController::reportText(std::string_view message, std::string_view stackTrace) {
+    std::string text = "\n";
+    text += message;
+    text += "\n\nStack trace: \n";
+    text += stackTrace;
+    text += "\n";
+    return text;
+}
+
+std::string ErrorController::staticReportText(std::string_view message, std::string_view stackTrace) {
+    std::string text = "\n";
+    text += message;
+    text += "\n\n Stack trace: \n";
+    text += stackTrace;
+    text += "\n";
+    return text;
+}
+
+std::string ErrorController::scrubSecrets(std::string_view text) {
+    // Names whose values are secrets, lower case, longer before shorter; "token" also covers
+    // accessToken and pushToken, "session" the session parameter of requests.
+    static const char* const kSecretNames[] = {"sessionid", "session_id", "session",  "access_token",
+                                               "token",     "receipt",    "signature"};
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto nameAt = [&](std::size_t at) -> std::size_t {
+        for (const char* name : kSecretNames) {
+            std::size_t n = std::strlen(name);
+            if (at + n > text.size()) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < n && same; ++k) same = lower(text[at + k]) == name[k];
+            if (same) return n;
+        }
+        return 0;
+    };
+    auto isValueEnd = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || std::strchr("&\"',;}]", c) != nullptr;
+    };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t n = nameAt(i);
+        if (n == 0) {
+            out += text[i++];
+            continue;
+        }
+        // name, an optional closing quote, blanks, ":" or "=", blanks, an optional opening quote
+        std::size_t j = i + n;
+        if (j < text.size() && (text[j] == '"' || text[j] == '\'')) ++j;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (j >= text.size() || (text[j] != ':' && text[j] != '=')) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++j;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (j < text.size() && (text[j] == '"' || text[j] == '\'')) ++j;
+        std::size_t end = j;
+        while (end < text.size() && !isValueEnd(text[end])) ++end;
+        out.append(text.substr(i, j - i));
+        if (end > j) out += "<hidden>";
+        i = end;
+    }
+    return out;
+}
+
+std::string ErrorController::requestBody(std::string_view reportText) {
+    return "message=" + engine::FormEncoding::escape(scrubSecrets(reportText));
+}
+
+void ErrorController::post(const std::string& reportText) noexcept {
+    ErrorLog& log = errorLog();
+    if (log.reporting) return;
+    log.reporting = true;
+    try {
+        if (log.http && !log.baseUrl.empty()) {
+            engine::HttpRequest request;
+            request.method = engine::HttpMethod::Post;
+            request.url = log.baseUrl + "log/error";
+            request.body = requestBody(reportText);
+            log.http->send(
+                std::move(request), [](const engine::HttpResponse&) {}, [](const engine::HttpError&) {});
+        } else {
+            std::fprintf(stderr, "thanecraft: error report:%s", scrubSecrets(reportText).c_str());
+        }
+    } catch (...) {
+    }
+    log.reporting = false;
+}
+
+void ErrorController::handleError(const std::exception& e) {
+    try {
+        post(reportText(e.what(), stackOf(e)));
+    } catch (...) {
+    }
+}
+
+void ErrorController::handleError(std::string_view message) {
+    try {
+        post(reportText(message, engine::captureStackTrace(1)));
+    } catch (...) {
+    }
+}
+
+void ErrorController::staticErrorHandler(const std::exception& e) {
+    try {
+        post(staticReportText(e.what(), stackOf(e)));
+    } catch (...) {
+    }
+}
+
+void ErrorController::uncaughtErrorHandler(const engine::ErrorReport& report) {
+    try {
+        std::string message = report.where.empty() ? report.message : report.where + ": " + report.message;
+        post(reportText(message, report.stackTrace));
+    } catch (...) {
+    }
+}
+
+} // namespace game

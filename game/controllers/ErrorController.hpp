@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/system/ErrorReporter.hpp"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class HttpClient;
+}
+
+namespace game {
+
+// Reports programming errors and unexpected failures to the game server's error log: one POST
+// per report to the base address followed by "log/error", body "message=" and the report text,
+// percent-encoded, with session ids and tokens hidden. Nothing waits for the reply; a failure to
+// post is dropped, and a failure raised while reporting is never reported again.
+class ErrorController {
+public:
+    // Where reports go, set once at start; until then they are written to stderr.
+    static void setErrorLog(std::string serverBaseUrl, engine::HttpClient* http);
+
+    // For callers inside the container.
+    void handleError(const std::exception& e);
+    void handleError(std::string_view message);
+    // For callers outside the container.
+    static void staticErrorHandler(const std::exception& e);
+    // For the uncaught-error guard.
+    static void uncaughtErrorHandler(const engine::ErrorReport& report);
+
+    // The report texts of an error (handleError and uncaught errors) and of staticErrorHandler.
+    static std::string reportText(std::string_view message, std::string_view stackTrace);
+    static std::string staticReportText(std::string_view message, std::string_view stackTrace);
+    // The text with the values of session ids, tokens, receipts and signatures replaced.
+    static std::string scrubSecrets(std::string_view text);
+    // The form body of one report.
+    static std::string requestBody(std::string_view reportText);
+
+private:
+    static void post(const std::string& reportText) noexcept;
+};
+
+} // namespace game

@@ -1,0 +1,103 @@
+#include "game/controllers/ErrorController.hpp"
+
+#include "engine/net/HttpClient.hpp"
+#include "engine/system/TracedError.hpp"
+#include "tests/support/DevServer.hpp"
+#include "tests/support/PollUntil.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using game::ErrorController;
+using testing_support::DevServer;
+using testing_support::pollUntil;
+
+namespace {
+
+// The error log pointed at a local game server for one test.
+class ErrorLogScope {
+public:
+    ErrorLogScope(const DevServer& server, engine::HttpClient& http) {
+        ErrorController::setErrorLog(server.baseUrl(), &http);
+    }
+    ~ErrorLogScope() { ErrorController::setErrorLog({}, nullptr); }
+};
+
+std::vector<nlohmann::json> errorLogPosts(const DevServer& server) {
+    std::vector<nlohmann::json> posts;
+    for (const auto& r : server.httpRequests())
+        if (r["path"] == "log/error") posts.push_back(r);
+    return posts;
+}
+
+} // namespace
+
+TEST(ErrorController, ReportTextForms) {
+    EXPECT_EQ(ErrorController::reportText("boom", "at f\nat g"), "\nboom\n\nStack trace: \nat f\nat g\n");
+    EXPECT_EQ(ErrorController::staticReportText("boom", "at f"), "\nboom\n\n Stack trace: \nat f\n");
+}
+
+TEST(ErrorController, SecretsAreHiddenFromReports) {
+    struct Case {
+        const char* text;
+        const char* scrubbed;
+    };
+    const Case cases[] = {
+        {"GET http://h/users/info?sessionId=abc123&os=linux failed",
+         "GET http://h/users/info?sessionId=<hidden>&os=linux failed"},
+        {R"(reply {"sessionId": "s3cr3t", "gold": 5})", R"(reply {"sessionId": "<hidden>", "gold": 5})"},
+        {"session=x session_id=y SESSIONID:z", "session=<hidden> session_id=<hidden> SESSIONID:<hidden>"},
+        {"accessToken=tok1 access_token=tok2 pushToken='tok3'",
+         "accessToken=<hidden> access_token=<hidden> pushToken='<hidden>'"},
+        {"receipt=MIIabc; signature=zz", "receipt=<hidden>; signature=<hidden>"},
+        {"nothing secret here", "nothing secret here"},
+        {"the session ended: token expired", "the session ended: token expired"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ErrorController::scrubSecrets(c.text), c.scrubbed);
+    }
+}
+
+TEST(ErrorController, BodyIsPercentEncodedSoTheWholeReportArrives) {
+    EXPECT_EQ(ErrorController::requestBody("\na&b=c 100%\n"), "message=%0Aa%26b%3Dc%20100%25%0A");
+}
+
+TEST(ErrorController, EachReportIsOnePostToTheErrorLog) {
+    DevServer server("default");
+    engine::HttpClient http;
+    ErrorLogScope scope(server, http);
+
+    ErrorController controller;
+    controller.handleError(engine::TracedError("disk cache & store failed"));
+    ErrorController::staticErrorHandler(std::runtime_error("socket line unreadable"));
+    ErrorController::uncaughtErrorHandler({"frame", "bad reply sessionId=abc", "at main"});
+
+    ASSERT_TRUE(pollUntil([&] { return errorLogPosts(server).size() == 3; }, [&] { http.poll(); }));
+    // The three requests run side by side: they may arrive in any order.
+    std::vector<std::string> messages;
+    for (const auto& post : errorLogPosts(server)) {
+        EXPECT_EQ(post["method"], "POST");
+        EXPECT_EQ(post["contentType"], "application/x-www-form-urlencoded");
+        messages.push_back(post["form"]["message"]);
+    }
+    auto starting = [&](const std::string& prefix) {
+        for (const auto& m : messages)
+            if (m.rfind(prefix, 0) == 0) return m;
+        return std::string();
+    };
+    std::string traced = starting("\ndisk cache & store failed\n\nStack trace: \n");
+    EXPECT_NE(traced.find("EachReportIsOnePostToTheErrorLog"), std::string::npos)
+        << "the stack names where it was thrown";
+    EXPECT_NE(starting("\nsocket line unreadable\n\n Stack trace: \n"), "");
+    EXPECT_NE(starting("\nframe: bad reply sessionId=<hidden>\n\nStack trace: \nat main\n"), "");
+}
+
+TEST(ErrorController, AnUnreachableErrorLogCostsOnlyTheReport) {
+    engine::HttpClient http;
+    ErrorController::setErrorLog("http://127.0.0.1:1/", &http); // nothing listens there
+    ErrorController::uncaughtErrorHandler({"frame", "lost", ""});
+    ASSERT_TRUE(pollUntil([&] { return http.pending() == 0; }, [&] { http.poll(); }));
+    ErrorController::setErrorLog({}, nullptr);
+}
