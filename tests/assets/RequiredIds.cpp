@@ -36,8 +36,8 @@ void RequiredIds::readList(const fs::path& file) {
 void RequiredIds::scanSources(const fs::path& dir) {
     if (!fs::is_directory(dir)) return;
     static const std::regex texture(
-        R"re(\b(getImage|getTexture|getTextures|getScale9Image|getScale9Texture|getMovieClip)\s*\(\s*"([^"]+)")re");
-    static const std::regex sound(R"re(\b(playSound|setMusic)\s*\(\s*"([^"]+)")re");
+        R"re(\b(getImage|getTexture|getTextures|getScale9Image|getScale9Texture|getMovieClip)\s*\(\s*"([^"\\]+)"\s*[,)])re");
+    static const std::regex sound(R"re(\b(playSound|setMusic)\s*\(\s*"([^"\\]+)"\s*[,)])re");
     for (const auto& f : fs::recursive_directory_iterator(dir)) {
         auto ext = f.path().extension();
         if (ext != ".cpp" && ext != ".hpp") continue;

@@ -16,7 +16,8 @@ class RequiredIds {
 public:
     // Reads a list file; bad lines are kept in errors().
     void readList(const std::filesystem::path& file);
-    // Scans C++ sources below a folder for literal ids passed to the asset and sound calls.
+    // Scans C++ sources below a folder for ids passed as a whole string literal to the asset and
+    // sound calls (getImage("coin"), playSound("clickSnd")); ids built at run time are not seen.
     void scanSources(const std::filesystem::path& dir);
 
     const std::vector<RequiredId>& ids() const { return ids_; }

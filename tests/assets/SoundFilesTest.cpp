@@ -19,6 +19,7 @@ fs::path builtAssets() {
 class SoundFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0); // no sound card needed
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
         int channels = 0;
