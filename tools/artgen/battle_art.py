@@ -398,7 +398,7 @@ def _burst(cx, cy, r, t, seed):
 
 def soldier_death_frames(side, n=8):
     """The soldier is struck, falls back in a puff of dust, and the grave is left."""
-    size = SOLDIER_H * 4.09
+    size = round(SOLDIER_H * 4.09)
     ax, ay = size * 0.46, size * 0.53
     frames = []
     fig = _no_shadow(figures.soldier(BATTLE_COLOURS[side]))

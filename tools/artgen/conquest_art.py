@@ -126,16 +126,16 @@ def knight_icon_svg(slot):
 
 def target_svg(slot):
     """A marker pin in the slot's colour."""
-    w, h = 28, 36
+    w, h = 22, 28
     col = SLOT_COLOURS[slot]
-    pin = "M14 34.5 Q5 24 2.8 17 A11.8 11.8 0 1 1 25.2 17 Q23 24 14 34.5 Z"
-    body = ('<ellipse cx="14" cy="34.6" rx="5" ry="1.3" fill="#000" opacity="0.25"/>'
+    pin = "M11 26.6 Q4 18.6 2.3 13.4 A9 9 0 1 1 19.7 13.4 Q18 18.6 11 26.6 Z"
+    body = ('<ellipse cx="11" cy="26.7" rx="4" ry="1.1" fill="#000" opacity="0.25"/>'
             '<path d="%s" fill="%s" %s/>'
-            '<circle cx="14" cy="13.2" r="7.6" fill="#FFFFFF" %s/>'
-            '<circle cx="14" cy="13.2" r="4.4" fill="%s"/>'
-            '<circle cx="14" cy="13.2" r="1.8" fill="#FFFFFF"/>'
-            '<path d="M6.4 8 Q9 3.6 14 3.2" fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.7"/>'
-            % (pin, col, _lw(2), _lw(1.2), col))
+            '<circle cx="11" cy="10.4" r="5.8" fill="#FFFFFF" %s/>'
+            '<circle cx="11" cy="10.4" r="3.3" fill="%s"/>'
+            '<circle cx="11" cy="10.4" r="1.3" fill="#FFFFFF"/>'
+            '<path d="M5 6.4 Q7 3 11 2.6" fill="none" stroke="#FFFFFF" stroke-width="1.5" stroke-linecap="round" opacity="0.7"/>'
+            % (pin, col, _lw(1.8), _lw(1.1), col))
     return doc(w, h, body)
 
 
@@ -146,13 +146,54 @@ def battle_attacker_icon_svg():
     return doc(w, h, body)
 
 
-def pegasus_frames(n=8):
-    w, h = 52, 44
+def _pegasus_wing(root, angle, fill, vein):
+    """A feathered wing rooted at `root`, raised `angle` degrees above the horizontal, pointing
+    back (left)."""
+    L = 23.0
+    edge = "M0 0 Q%s %s %s %s" % (f(-L * 0.5), f(-5), f(-L), f(-1))
+    feathers = [(-L, -1), (-L * 0.95, 3.6), (-L * 0.8, 3.4), (-L * 0.74, 7.4), (-L * 0.58, 6.6),
+                (-L * 0.5, 9.6), (-L * 0.34, 8.4), (-L * 0.24, 10), (-L * 0.06, 7), (0, 5.4)]
+    d = edge
+    for k in range(1, len(feathers)):
+        px, py = feathers[k - 1]
+        x, y = feathers[k]
+        d += " Q%s %s %s %s" % (f((px + x) / 2 + 1.2), f((py + y) / 2 + 2.2), f(x), f(y))
+    d += " Z"
+    veins = "".join('<path d="M%s %s L%s %s" stroke="%s" stroke-width="0.9" stroke-linecap="round"/>' % (
+        f(-L * t), f(-3.2 + 2 * t), f(-L * t - 1.2), f(4 + 3 * t), vein) for t in (0.3, 0.55, 0.8))
+    return '<g transform="translate(%s %s) rotate(%s)"><path d="%s" fill="%s" %s/>%s</g>' % (
+        f(root[0]), f(root[1]), f(angle), d, fill, _lw(1.5), veins)
+
+
+def pegasus_frame(k, n):
+    ph = 2 * math.pi * k / n
+    lift = 0.5 + 0.5 * math.cos(ph)  # 1 = wings up, 0 = wings down
+    ang = -6 + 68 * lift
     out = []
-    for k in range(n):
-        body = '<g transform="translate(25 36)">%s</g>' % figures.horse_rider("#FFFFFF", frame=k, wings=True, rider=False)
-        out.append(doc(w, h, body))
-    return out
+    # far wing, behind the body
+    out.append(_pegasus_wing((27, 20.6), ang - 10, "#DCE3F0", "#AEB9CF"))
+    # tail
+    out.append('<path d="M15 23.4 Q7 20 3.6 26.6 Q7.4 25.6 8 29.6 Q10.6 26 15.4 27" fill="%s" %s/>' % (GOLD_LIGHT, _lw(1.3)))
+    # legs tucked for flight: hind legs trailing, fore legs folded
+    for d in ("M18 29.6 L13.4 33.6 L9.4 34.4", "M20.6 30.4 L17.6 35.4 L13.6 37",
+              "M33 29.6 L37 33.4 L40.6 31.6", "M35.4 29 L40 31.2 L42.6 28.4"):
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>' % (d, INK))
+        out.append('<path d="%s" fill="none" stroke="#E9EDF5" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>' % d)
+    # body, neck and head
+    body = ("M14.6 24.6 Q15 19.4 21 19.2 L31.4 19 Q35.6 17.6 37.4 12.8 Q39.6 8.4 43.4 8.6 L48.4 12.2 "
+            "Q49.6 14.4 47.4 15 L43.6 14.6 Q41.6 19 39.2 22.4 Q38 29 31 30.6 L20.4 30.8 Q14.6 30 14.6 24.6 Z")
+    out.append('<path d="%s" fill="#FFFFFF" %s/>' % (body, _lw(1.7)))
+    out.append('<path d="M17 28.4 Q24 30.2 31 29" fill="none" stroke="#C9D3E6" stroke-width="2.2" stroke-linecap="round"/>')
+    out.append('<path d="M35.8 16.2 Q37.4 10.6 41.6 8.8 Q39 13.4 38.8 18.6 Z" fill="%s" %s/>' % (GOLD_LIGHT, _lw(1.1)))
+    out.append('<path d="M42 8.8 L42.4 5.6 L44.6 8.8" fill="#FFFFFF" %s/>' % _lw(1.1))
+    out.append('<circle cx="44.2" cy="11.2" r="0.95" fill="%s"/>' % INK)
+    # near wing, over the body
+    out.append(_pegasus_wing((29, 20.4), ang, "#FFFFFF", "#B9C4D9"))
+    return doc(52, 48, "<g transform=\"translate(0 6)\">%s</g>" % "".join(out))
+
+
+def pegasus_frames(n=8):
+    return [pegasus_frame(k, n) for k in range(n)]
 
 
 # ---------------------------------------------------------------- map marks

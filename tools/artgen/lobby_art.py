@@ -13,26 +13,45 @@ def _lw(w=1.6):
 
 
 def dragon_flourish_svg():
-    """A golden dragon ornament facing right (the left piece of the mirrored pair)."""
+    """A golden heraldic dragon facing right (the left piece of the mirrored pair)."""
     w, h = 80, 64
     out = []
-    body = ("M8 58 C2 46 10 36 22 38 C30 39 32 48 26 50 C22 51 20 46 24 45 "
-            "C18 42 12 48 16 54 C22 62 40 58 46 46 C50 38 48 28 54 22 C58 18 64 18 66 22 "
-            "L74 20 L70 26 L76 30 L68 30 C66 34 62 34 60 30 C56 34 58 42 56 50 C52 62 30 66 8 58 Z")
-    out.append('<path d="%s" fill="%s" %s/>' % (body, GOLD, _lw(2.2)))
-    out.append('<path d="M20 56 C34 58 46 52 50 42 C52 36 52 30 56 26" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>' % GOLD_LIGHT)
-    # wing
-    wing = "M40 36 C34 22 36 10 46 4 C46 12 52 12 52 18 C56 14 60 16 60 18 C54 22 50 28 48 36 Z"
+
+    def limb(d, wide=6.4, narrow=3.4, colour=GOLD):
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, INK, f(wide)))
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour, f(narrow)))
+
+    # tail curling to the lower left
+    limb("M34 53 C24 60 10 60 7 50 C5 42 14 37 19 42 C22 46 19 50 15.6 48", 7, 4)
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(13.4, 47.6), (11, 53), (17.6, 49.4)]), GOLD_LIGHT, _lw(1.2)))
+    # wing behind
+    wing = ("M41 30 C33 22 24 12 21 1.4 L29.4 7 Q33.6 3.6 36.8 9.6 Q41.4 6.6 44.6 12.8 Q49.4 10.6 50.8 17.4 "
+            "Q54.4 16.6 54 23 Q50 27 46 33 Z")
     out.append('<path d="%s" fill="%s" %s/>' % (wing, GOLD_DARK, _lw(2)))
-    for k in range(3):
-        out.append('<path d="M%s %s Q%s %s %s %s" fill="none" stroke="%s" stroke-width="1.3"/>' % (
-            f(42 + k * 3), f(33), f(42 + k * 4), f(20), f(46 + k * 4), f(10 + k * 3), GOLD_LIGHT))
-    out.append('<circle cx="64" cy="24" r="1.6" fill="%s"/>' % RED_DARK)
-    # spines
+    for d in ("M40.6 29 L23.6 3.4", "M41.6 29.4 L36 10", "M42.8 30 L44 13.4", "M44.6 31 L50 18.4"):
+        out.append('<path d="%s" stroke="%s" stroke-width="1.3" stroke-linecap="round"/>' % (d, GOLD_LIGHT))
+    # hind leg
+    limb("M37 52 L38.6 59.4 L45 59.6")
+    # body, neck and head
+    body = ("M30 50 C26 40 30 30 40 26 C46 23 50 16 56 12 L64 9.6 L76.6 13.6 L71.6 17.6 L76 21 L64 22.4 "
+            "C58 24 54.6 30 52.6 36 C50.6 44 48 52 40 56 C36 58 32 56 30 50 Z")
+    out.append('<path d="%s" fill="%s" %s/>' % (body, GOLD, _lw(2.2)))
+    out.append('<path d="M33 48 C31 40 34 33 41 29.4 C47 26.4 51 20 56.6 15" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" opacity="0.9"/>' % GOLD_LIGHT)
     for k in range(5):
-        x = 28 + k * 4.5
-        y = 56 - k * 1.2
-        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x, y), (x + 2, y + 4.4), (x + 4, y)]), GOLD_LIGHT, _lw(1)))
+        t = k / 4.0
+        x = 52.2 - 6 * t
+        y = 30 + 20 * t
+        out.append('<path d="M%s %s l5 1.4" stroke="%s" stroke-width="1.2" stroke-linecap="round"/>' % (f(x - 4), f(y), GOLD_DARK))
+    for k in range(4):
+        t = k / 3.0
+        x, y = 41 + 13 * t, 25.6 - 12 * t
+        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x - 2.2, y + 1.4), (x - 1.6, y - 3.6), (x + 2, y - 0.8)]), GOLD_LIGHT, _lw(1.1)))
+    # horns, eye, nostril, fore claw
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(58.6, 11.4), (53.6, 3.6), (62.6, 10.2)]), GOLD_LIGHT, _lw(1.4)))
+    out.append('<circle cx="65.2" cy="13.4" r="1.5" fill="%s"/>' % RED_DARK)
+    out.append('<circle cx="73.4" cy="14.6" r="0.7" fill="%s"/>' % INK)
+    limb("M51 40 L58.6 42 L62.4 37.6")
+    out.append('<path d="M62.4 37.6 l2.4 -1 M62.4 37.6 l1.4 -2.4" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % INK)
     return doc(w, h, "".join(out))
 
 
