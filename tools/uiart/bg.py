@@ -10,9 +10,12 @@ write(G+'Background.svg',704,320,f'''  <rect width="704" height="320" fill="url(
   </g>
   <path d="M0 190 Q80 140 170 170 T340 160 T520 150 T704 170 V320 H0 Z" fill="#9DB8CF"/>
   <g fill="#8AA6BF">
-    <path d="M470 160 v-34 h8 v-8 h6 v8 h8 v-18 h10 v18 h8 v-8 h6 v8 h8 v34 Z"/>
-    <path d="M120 172 v-22 h6 v-6 h5 v6 h6 v-14 h8 v14 h6 v-6 h5 v6 h6 v22 Z"/>
+    <path d="M462 162 V132 H470 V126 H474 V132 H478 V126 H482 V132 H486 V122 L494 104 L502 122 V132 H506 V126 H510 V132 H514 V126 H518 V132 H526 V162 Z"/>
+    <path d="M458 134 L466 118 L474 134 Z M514 134 L522 118 L530 134 Z"/>
+    <rect x="458" y="134" width="16" height="28"/><rect x="514" y="134" width="16" height="28"/>
+    <path d="M114 174 V154 H120 V150 H123 V154 H126 V150 H129 V154 H132 V146 L138 134 L144 146 V154 H147 V150 H150 V154 H153 V150 H156 V154 H162 V174 Z"/>
   </g>
+  <path d="M494 104 V96 L503 99 L494 102" fill="#C8321E" opacity="0.7"/>
   <path d="M0 225 Q120 190 250 205 Q352 220 470 200 Q600 182 704 210 V320 H0 Z" fill="url(#hill)"/>
   <path d="M0 265 Q170 240 352 250 Q540 262 704 240 V320 H0 Z" fill="url(#near)"/>
   <g stroke="#2E6318" stroke-width="2">
