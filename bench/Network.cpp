@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
@@ -77,9 +78,9 @@ void roundTrips(benchmark::State& state, int inFlight) {
         for (int i = 0; i < inFlight; ++i)
             network.http().send(
                 echo(), [&](const engine::HttpResponse&) { --left; },
-                [&](const engine::HttpError&) {
+                [&](const engine::HttpError& e) {
                     --left;
-                    ++failed;
+                    if (failed++ == 0) std::fprintf(stderr, "first failure: %s\n", e.message.c_str());
                 });
         while (left > 0) {
             network.poll();

@@ -269,10 +269,13 @@ void Socket::pollOpen() {
         if (onLine_) guarded("line", [&] { onLine_(line); });
     }
     if (state_ != State::Open) return;
-    if (overflow)
-        closeWith(SocketErrorKind::LineTooLong,
-                  "a received line is longer than " + std::to_string(framer_.maxLineBytes()) + " bytes");
-    else if (readError)
+    if (overflow) {
+        std::string message = "a received line is longer than " + std::to_string(framer_.maxLineBytes()) +
+                              " bytes; the connection to " + host_ + ":" + std::to_string(port_) +
+                              " is closed";
+        reporter_(message);
+        closeWith(SocketErrorKind::LineTooLong, std::move(message));
+    } else if (readError)
         closeWith(SocketErrorKind::Read, errnoText(readError));
     else if (peerClosed)
         closeWith(SocketErrorKind::PeerClosed, "the server closed the connection");

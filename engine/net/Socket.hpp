@@ -19,7 +19,7 @@ enum class SocketErrorKind {
     PeerClosed,    // the other side ended the connection
     Read,          // reading failed
     Write,         // writing failed
-    LineTooLong,   // a received line is longer than the cap
+    LineTooLong,   // a received line is longer than the cap (also sent to the error reporter)
 };
 
 const char* toString(SocketErrorKind kind);

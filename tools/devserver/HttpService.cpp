@@ -2,6 +2,8 @@
 
 #include "tools/devserver/FormDecoder.hpp"
 
+#include <sys/socket.h>
+
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,7 +13,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kWorkerThreads = 128; // delayed replies each hold one
+// One thread serves one connection at a time, also while it idles between kept-alive requests,
+// and delayed replies hold theirs: enough for a hundred clients at once.
+constexpr std::size_t kWorkerThreads = 512;
+constexpr time_t kKeepAliveSeconds = 1;
+constexpr std::size_t kKeepAliveRequests = 1000;
+constexpr int kListenBacklog = 1024; // the library's own is 5: a burst of connects would wait for SYN retries
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -44,6 +51,14 @@ HttpService::HttpService(FixtureSet& fixtures, Recorder& recorder, SocketService
     : fixtures_(fixtures), recorder_(recorder), sockets_(sockets) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     server_.set_tcp_nodelay(true); // header and body leave at once, no wait for a delayed ACK
+    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    server_.set_keep_alive_max_count(kKeepAliveRequests);
+    // SO_REUSEADDR only (no SO_REUSEPORT): a second server on a taken port must fail, not share it.
+    server_.set_socket_options([this](int fd) {
+        int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listenFd_ = fd;
+    });
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     server_.Get(".*", handler);
     server_.Post(".*", handler);
@@ -66,8 +81,11 @@ HttpService::HttpService(FixtureSet& fixtures, Recorder& recorder, SocketService
 }
 
 int HttpService::bind(int port) {
-    if (port == 0) return server_.bind_to_any_port("127.0.0.1");
-    return server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    int bound = port == 0                                 ? server_.bind_to_any_port("127.0.0.1")
+                : server_.bind_to_port("127.0.0.1", port) ? port
+                                                          : -1;
+    if (bound > 0 && listenFd_ >= 0) ::listen(listenFd_, kListenBacklog); // widens the queue
+    return bound;
 }
 
 bool HttpService::run() {

@@ -36,6 +36,7 @@ private:
     Recorder& recorder_;
     SocketService& sockets_;
     httplib::Server server_;
+    int listenFd_ = -1;
 };
 
 } // namespace devserver

@@ -16,7 +16,7 @@ const char* kUsage = "usage: devserver --fixtures DIR [--port P] [--socket-port 
                      "  --fixtures DIR     fixture folder: *.json scripts, static files in DIR/static\n"
                      "  --port P           HTTP port on 127.0.0.1 (default 0: a free one)\n"
                      "  --socket-port Q    line-socket port (default P+1, or a free one when P is 0)\n"
-                     "  --record FILE      append every request and socket line to FILE as JSON lines\n"
+                     "  --record FILE      write every request and socket line to FILE as JSON lines\n"
                      "The first line on stdout names the ports: {\"http\": P, \"socket\": Q}\n";
 
 std::optional<int> parsePort(const std::string& text) {

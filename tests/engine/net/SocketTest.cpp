@@ -186,7 +186,9 @@ TEST_F(SocketTest, ResolvesHostNames) {
     EXPECT_EQ(json::parse(events.lines.at(0))["key"], "hello");
 }
 
-TEST_F(SocketTest, OverlongLineClosesTheConnection) {
+TEST_F(SocketTest, OverlongLineClosesTheConnectionWithAReport) {
+    std::vector<std::string> reports;
+    network.setErrorReporter([&](const std::string& m) { reports.push_back(m); });
     Events events;
     SocketOptions options;
     options.maxLineBytes = 64;
@@ -196,6 +198,8 @@ TEST_F(SocketTest, OverlongLineClosesTheConnection) {
     EXPECT_TRUE(events.lines.empty());
     EXPECT_EQ(events.closes[0].kind, SocketErrorKind::LineTooLong);
     EXPECT_EQ(socket->state(), Socket::State::Closed);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("longer than 64 bytes"), std::string::npos);
 }
 
 TEST_F(SocketTest, WritesMadeBeforeTheConnectionOpensGoOutInOrder) {
