@@ -1,0 +1,278 @@
+#include "engine/assets/AssetManager.hpp"
+#include "engine/assets/ImageCodec.hpp"
+#include "engine/assets/NaturalOrder.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool isImage(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
+bool isSound(const std::string& ext) { return ext == ".wav" || ext == ".ogg" || ext == ".mp3" || ext == ".flac"; }
+
+// The picture of an atlas description: its imagePath beside it, else the same stem with .png.
+std::string atlasPicturePath(const std::string& xmlPath, const std::string& xml) {
+    fs::path xp(xmlPath);
+    std::string imagePath = TextureAtlas::imagePathOf(xml);
+    if (!imagePath.empty()) {
+        fs::path ip(imagePath);
+        // Only a plain name or a path below the description's folder.
+        bool safe = ip.is_relative();
+        for (const auto& part : ip)
+            if (part == "..") safe = false;
+        if (safe) return (xp.parent_path() / ip).string();
+    }
+    return (xp.parent_path() / (xp.stem().string() + ".png")).string();
+}
+
+} // namespace
+
+AssetManager::AssetManager(double scaleFactor)
+    : scaleFactor_(scaleFactor > 0 ? scaleFactor : 1), empty_(Texture::empty()) {}
+
+void AssetManager::enqueue(const std::string& path, const std::string& name, Options options) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        enqueueFolder(path, options);
+        return;
+    }
+    fs::path p(path);
+    std::string ext = lower(p.extension().string());
+    std::string asset = name.empty() ? p.stem().string() : name;
+    if (ext == ".xml") {
+        queue_.push_back({Kind::Xml, path, asset, options});
+    } else if (isImage(ext)) {
+        queue_.push_back({Kind::Image, path, asset, options});
+    } else if (isSound(ext)) {
+        queue_.push_back({Kind::Sound, path, asset, options});
+    } else {
+        report("cannot load " + path + ": unknown kind of file");
+    }
+}
+
+void AssetManager::enqueueAtlas(const std::string& xmlPath, Options options) {
+    queue_.push_back({Kind::Atlas, xmlPath, fs::path(xmlPath).stem().string(), options});
+}
+
+void AssetManager::enqueueFolder(const std::string& dir, Options options) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    if (ec) report("cannot read folder " + dir + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    // Pictures that belong to an atlas come with it, not as textures of their own.
+    std::set<std::string> atlasPictures;
+    for (const auto& f : files) {
+        if (lower(f.extension().string()) != ".xml") continue;
+        std::string xml;
+        if (readFile(f.string(), xml) && !TextureAtlas::imagePathOf(xml).empty())
+            atlasPictures.insert(fs::weakly_canonical(atlasPicturePath(f.string(), xml), ec).string());
+    }
+    for (const auto& f : files) {
+        std::string ext = lower(f.extension().string());
+        if (isImage(ext) && atlasPictures.count(fs::weakly_canonical(f, ec).string())) continue;
+        if (ext == ".xml" || isImage(ext) || isSound(ext)) enqueue(f.string(), "", options);
+    }
+}
+
+void AssetManager::loadQueue(Progress onProgress) {
+    onProgress_ = std::move(onProgress);
+    loading_ = true;
+    next_ = 0;
+    total_ = queue_.size();
+}
+
+void AssetManager::advanceTime(double) {
+    if (!loading_) return;
+    if (next_ < queue_.size()) {
+        Item item = queue_[next_++];
+        loadItem(item);
+    }
+    total_ = std::max(total_, queue_.size());
+    if (next_ >= queue_.size()) {
+        finish();
+        return;
+    }
+    if (onProgress_) onProgress_(static_cast<double>(next_) / static_cast<double>(total_));
+}
+
+void AssetManager::loadQueueNow(Progress onProgress) {
+    loadQueue(std::move(onProgress));
+    while (loading_) advanceTime(0);
+}
+
+void AssetManager::finish() {
+    loading_ = false;
+    queue_.clear();
+    next_ = total_ = 0;
+    Progress done = std::move(onProgress_);
+    onProgress_ = nullptr;
+    if (done) done(1.0);
+}
+
+void AssetManager::loadItem(const Item& item) {
+    switch (item.kind) {
+    case Kind::Atlas:
+    case Kind::Xml:
+        loadAtlas(item);
+        break;
+    case Kind::Image:
+        loadImage(item);
+        break;
+    case Kind::Sound:
+        loadSound(item);
+        break;
+    }
+}
+
+void AssetManager::loadAtlas(const Item& item) {
+    std::string xml;
+    if (!readFile(item.path, xml)) {
+        report("cannot load " + item.path + ": file missing or unreadable");
+        return;
+    }
+    if (item.kind == Kind::Xml) {
+        pugi::xml_document doc;
+        pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
+        if (!r) {
+            report("cannot load " + item.path + ": bad XML: " + r.description());
+            return;
+        }
+        if (std::string(doc.document_element().name()) != "TextureAtlas") {
+            xmls_[item.name] = std::move(xml); // some other XML document
+            return;
+        }
+    }
+    std::string picturePath = atlasPicturePath(item.path, xml);
+    ImageCodec::Decoded decoded = ImageCodec::decodeFile(picturePath);
+    if (!decoded.ok()) {
+        report("cannot load atlas " + item.path + ": " + decoded.error);
+        return;
+    }
+    auto source = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
+    source->setKeepPixels(item.options.keepPixels);
+    auto picture = Texture::fromSource(source, scaleFactor_);
+    TextureAtlas::Parsed parsed = TextureAtlas::parse(xml, picture);
+    for (const auto& p : parsed.problems) report(item.path + ": " + p);
+    if (!parsed.ok()) return;
+    atlases_[item.name] = parsed.atlas;
+    if (item.options.keepPixels) atlasPixels_[item.name] = source->sharedPixels();
+    for (const auto& name : parsed.atlas->getNames()) textures_[name] = parsed.atlas->getTexture(name);
+}
+
+void AssetManager::loadImage(const Item& item) {
+    ImageCodec::Decoded decoded = ImageCodec::decodeFile(item.path);
+    if (!decoded.ok()) {
+        report("cannot load " + item.path + ": " + decoded.error);
+        return;
+    }
+    auto source = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
+    source->setKeepPixels(item.options.keepPixels);
+    textures_[item.name] = Texture::fromSource(source, scaleFactor_);
+}
+
+void AssetManager::loadSound(const Item& item) {
+    std::string bytes;
+    if (!readFile(item.path, bytes) || bytes.empty()) {
+        report("cannot load " + item.path + ": file missing, unreadable or empty");
+        return;
+    }
+    sounds_[item.name] =
+        std::make_shared<Sound>(item.name, item.path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void AssetManager::report(const std::string& message) {
+    errors_.push_back(message);
+    if (onError_)
+        onError_(message);
+    else
+        std::fprintf(stderr, "assets: %s\n", message.c_str());
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    return name == kEmptyTexture ? empty_ : nullptr;
+}
+
+std::shared_ptr<Texture> AssetManager::getTextureOrEmpty(const std::string& name) const {
+    auto t = getTexture(name);
+    return t ? t : getTexture(kEmptyTexture);
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+        names.push_back(it->first);
+    std::sort(names.begin(), names.end(), NaturalOrder());
+    return names;
+}
+
+std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::string& prefix) const {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (const auto& n : getTextureNames(prefix)) out.push_back(textures_.at(n));
+    return out;
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    if (name.empty() || !texture) {
+        report("addTexture: a texture needs a name and a picture");
+        return;
+    }
+    textures_[name] = std::move(texture);
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getAtlas(const std::string& name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const Bitmap> AssetManager::getAtlasPixels(const std::string& name) const {
+    auto it = atlasPixels_.find(name);
+    return it == atlasPixels_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sound> AssetManager::getSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getSoundNames() const {
+    std::vector<std::string> names;
+    for (const auto& [n, s] : sounds_) names.push_back(n);
+    std::sort(names.begin(), names.end(), NaturalOrder());
+    return names;
+}
+
+void AssetManager::addSound(const std::string& name, std::shared_ptr<Sound> sound) {
+    if (!name.empty() && sound) sounds_[name] = std::move(sound);
+}
+
+std::string AssetManager::getXml(const std::string& name) const {
+    auto it = xmls_.find(name);
+    return it == xmls_.end() ? std::string() : it->second;
+}
+
+} // namespace engine

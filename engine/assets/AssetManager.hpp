@@ -1,0 +1,110 @@
+#pragma once
+#include "engine/assets/Sound.hpp"
+#include "engine/assets/Texture.hpp"
+#include "engine/assets/TextureAtlas.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The store of named textures (atlas sub-textures and single pictures), sounds and other XML
+// documents, filled by a queue of files and folders loaded a few at a time with progress 0..1.
+//
+//   assets.enqueue("textures");                 // a folder: every file in it, sub-folders too
+//   assets.loadQueue([](double p) { ... });     // p reaches 1 exactly once, when all are done
+//   each frame: assets.advanceTime(dt);         // loads the next files
+//
+// A file that fails is reported and skipped; the queue still completes. "empty_texture"
+// (1x1 transparent unless an atlas brings its own) always exists.
+class AssetManager {
+public:
+    struct Options {
+        bool mipmaps = false;    // pictures get a mip chain (drawn small)
+        bool keepPixels = false; // keep the decoded picture in memory after it reaches the GPU
+    };
+    using Progress = std::function<void(double ratio)>;
+    using ErrorHandler = std::function<void(const std::string& message)>;
+
+    static constexpr const char* kEmptyTexture = "empty_texture";
+
+    explicit AssetManager(double scaleFactor = 1);
+
+    double scaleFactor() const { return scaleFactor_; }
+
+    // By extension: .xml (atlas description, or any other XML document kept by name), .png/.jpg/.jpeg
+    // (single picture), .wav/.ogg/.mp3/.flac (sound); a folder enqueues its files. `name` replaces the
+    // file's stem as the asset name (single files only).
+    void enqueue(const std::string& path, const std::string& name = "", Options options = {});
+    // An atlas description and its picture (from its imagePath, else the same stem with .png).
+    void enqueueAtlas(const std::string& xmlPath, Options options = {});
+    size_t queueLength() const { return queue_.size(); }
+    bool isLoading() const { return loading_; }
+
+    // Starts loading the queue; progress is reported after every file, 1 at the end. With an
+    // empty queue the completion comes with the next advanceTime().
+    void loadQueue(Progress onProgress);
+    // Loads queued files for a small time budget (at least one file) while a load runs.
+    void advanceTime(double seconds);
+    // Loads everything now (tools and tests).
+    void loadQueueNow(Progress onProgress = {});
+
+    std::shared_ptr<Texture> getTexture(const std::string& name) const;
+    // The texture, or "empty_texture" when missing.
+    std::shared_ptr<Texture> getTextureOrEmpty(const std::string& name) const;
+    // Every texture whose name begins with the prefix, in natural order ("x_2" before "x_10").
+    std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+    std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    std::shared_ptr<TextureAtlas> getAtlas(const std::string& name) const;
+    // The decoded picture of an atlas loaded with keepPixels, else null.
+    std::shared_ptr<const Bitmap> getAtlasPixels(const std::string& name) const;
+
+    std::shared_ptr<Sound> getSound(const std::string& name) const;
+    std::vector<std::string> getSoundNames() const;
+    void addSound(const std::string& name, std::shared_ptr<Sound> sound);
+
+    // Text of a non-atlas XML document, or empty.
+    std::string getXml(const std::string& name) const;
+
+    // Load failures of this manager, in order. They also go to the error handler (stderr by default).
+    const std::vector<std::string>& errors() const { return errors_; }
+    void setErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
+
+private:
+    enum class Kind { Atlas, Image, Sound, Xml };
+    struct Item {
+        Kind kind;
+        std::string path;
+        std::string name;
+        Options options;
+    };
+
+    void enqueueFolder(const std::string& dir, Options options);
+    void loadItem(const Item& item);
+    void loadAtlas(const Item& item);
+    void loadImage(const Item& item);
+    void loadSound(const Item& item);
+    void report(const std::string& message);
+    void finish();
+
+    double scaleFactor_;
+    std::vector<Item> queue_;
+    size_t next_ = 0;
+    size_t total_ = 0;
+    bool loading_ = false;
+    Progress onProgress_;
+    ErrorHandler onError_;
+    std::vector<std::string> errors_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
+    std::map<std::string, std::shared_ptr<const Bitmap>> atlasPixels_;
+    std::map<std::string, std::shared_ptr<Sound>> sounds_;
+    std::map<std::string, std::string> xmls_;
+    std::shared_ptr<Texture> empty_;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/assets/Bitmap.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Bitmap::Bitmap(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+uint32_t Bitmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+void Bitmap::setPixel(int x, int y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = uint8_t(rgba >> 24);
+    p[1] = uint8_t(rgba >> 16);
+    p[2] = uint8_t(rgba >> 8);
+    p[3] = uint8_t(rgba);
+}
+
+uint8_t Bitmap::alpha(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3];
+}
+
+void Bitmap::fill(uint32_t rgba) {
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = uint8_t(rgba >> 24);
+        pixels_[i + 1] = uint8_t(rgba >> 16);
+        pixels_[i + 2] = uint8_t(rgba >> 8);
+        pixels_[i + 3] = uint8_t(rgba);
+    }
+}
+
+} // namespace engine

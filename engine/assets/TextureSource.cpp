@@ -1,0 +1,78 @@
+#include "engine/assets/TextureSource.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> nextId{1};
+
+Bitmap halve(const Bitmap& src) {
+    Bitmap out(std::max(1, src.width() / 2), std::max(1, src.height() / 2));
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            // Alpha-weighted box filter, so transparent pixels do not darken the edges.
+            unsigned r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    uint32_t p = src.pixel(std::min(src.width() - 1, x * 2 + dx),
+                                           std::min(src.height() - 1, y * 2 + dy));
+                    unsigned pa = p & 0xFF;
+                    r += (p >> 24) * pa;
+                    g += ((p >> 16) & 0xFF) * pa;
+                    b += ((p >> 8) & 0xFF) * pa;
+                    a += pa;
+                }
+            }
+            uint32_t px = 0;
+            if (a > 0) px = (uint32_t(r / a) << 24) | (uint32_t(g / a) << 16) | (uint32_t(b / a) << 8) | (a / 4);
+            out.setPixel(x, y, px);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TextureSource::TextureSource(int width, int height, bool target)
+    : id_(nextId++), width_(std::max(1, width)), height_(std::max(1, height)), renderTarget_(target) {}
+
+std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mipmaps) {
+    if (bitmap.empty()) bitmap = Bitmap(1, 1);
+    std::shared_ptr<TextureSource> s(new TextureSource(bitmap.width(), bitmap.height(), false));
+    if (mipmaps) {
+        const Bitmap* level = &bitmap;
+        while (level->width() > 1 || level->height() > 1) {
+            auto next = std::shared_ptr<TextureSource>(new TextureSource(1, 1, false));
+            Bitmap half = halve(*level);
+            next->width_ = half.width();
+            next->height_ = half.height();
+            next->pixels_ = std::make_shared<const Bitmap>(std::move(half));
+            s->mips_.push_back(next);
+            level = next->pixels_.get();
+        }
+    }
+    s->pixels_ = std::make_shared<const Bitmap>(std::move(bitmap));
+    return s;
+}
+
+std::shared_ptr<TextureSource> TextureSource::renderTarget(int width, int height) {
+    return std::shared_ptr<TextureSource>(new TextureSource(width, height, true));
+}
+
+void TextureSource::setKeepPixels(bool keep) {
+    keepPixels_ = keep;
+    for (auto& m : mips_) m->keepPixels_ = keep;
+}
+
+void TextureSource::uploaded() {
+    if (!keepPixels_) pixels_.reset();
+}
+
+const TextureSource& TextureSource::mipLevel(size_t level) const {
+    if (level == 0 || level > mips_.size()) return *this;
+    return *mips_[level - 1];
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/assets/Bitmap.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The pixels behind one or more textures: a decoded bitmap waiting for (or kept beside) its GPU
+// copy, or a render target that exists only on the GPU. Renderers find their GPU copy by id().
+class TextureSource {
+public:
+    // Mipmaps: a chain of halved copies that renderers pick from when the picture is drawn small.
+    static std::shared_ptr<TextureSource> fromBitmap(Bitmap bitmap, bool mipmaps = false);
+    // A GPU-only surface of the given pixel size that the renderer draws into.
+    static std::shared_ptr<TextureSource> renderTarget(int width, int height);
+
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    uint64_t id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    // Render targets hold premultiplied colours (that is what blending into them produces).
+    bool premultiplied() const { return renderTarget_; }
+
+    // The CPU copy, or null (render targets, or pixels released after upload).
+    const Bitmap* pixels() const { return pixels_ ? pixels_.get() : nullptr; }
+    std::shared_ptr<const Bitmap> sharedPixels() const { return pixels_; }
+    // Whether the CPU copy stays after the GPU copy is made (default: yes).
+    bool keepsPixels() const { return keepPixels_; }
+    void setKeepPixels(bool keep);
+    // Called by a renderer once its GPU copy exists.
+    void uploaded();
+
+    size_t mipLevelCount() const { return mips_.size(); }
+    // Level 1 is half the size of this source, level 2 a quarter, ...; 0 or out of range: this.
+    const TextureSource& mipLevel(size_t level) const;
+
+    // Bumped when a render target is drawn again, so cached copies know they are stale.
+    uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+
+private:
+    TextureSource(int width, int height, bool target);
+
+    uint64_t id_;
+    int width_;
+    int height_;
+    bool renderTarget_;
+    bool keepPixels_ = true;
+    uint64_t version_ = 0;
+    std::shared_ptr<const Bitmap> pixels_;
+    std::vector<std::shared_ptr<TextureSource>> mips_;
+};
+
+} // namespace engine
