@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// How the pictures of a queued file are made.
+struct AssetOptions {
+    bool mipmaps = false;    // pictures get a mip chain (drawn small)
+    bool keepPixels = false; // keep the decoded picture in memory after it reaches the GPU
+};
+
 // The store of named textures (atlas sub-textures and single pictures), sounds and other XML
 // documents, filled by a queue of files and folders loaded a few at a time with progress 0..1.
 //
@@ -22,10 +28,7 @@ namespace engine {
 // (1x1 transparent unless an atlas brings its own) always exists.
 class AssetManager {
 public:
-    struct Options {
-        bool mipmaps = false;    // pictures get a mip chain (drawn small)
-        bool keepPixels = false; // keep the decoded picture in memory after it reaches the GPU
-    };
+    using Options = AssetOptions;
     using Progress = std::function<void(double ratio)>;
     using ErrorHandler = std::function<void(const std::string& message)>;
 

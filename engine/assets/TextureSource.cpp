@@ -66,7 +66,7 @@ void TextureSource::setKeepPixels(bool keep) {
     for (auto& m : mips_) m->keepPixels_ = keep;
 }
 
-void TextureSource::uploaded() {
+void TextureSource::uploaded() const {
     if (!keepPixels_) pixels_.reset();
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // The pixels behind one or more textures: a decoded bitmap waiting for (or kept beside) its GPU
 // copy, or a render target that exists only on the GPU. Renderers find their GPU copy by id().
-class TextureSource {
+class TextureSource : public std::enable_shared_from_this<TextureSource> {
 public:
     // Mipmaps: a chain of halved copies that renderers pick from when the picture is drawn small.
     static std::shared_ptr<TextureSource> fromBitmap(Bitmap bitmap, bool mipmaps = false);
@@ -33,7 +33,7 @@ public:
     bool keepsPixels() const { return keepPixels_; }
     void setKeepPixels(bool keep);
     // Called by a renderer once its GPU copy exists.
-    void uploaded();
+    void uploaded() const;
 
     size_t mipLevelCount() const { return mips_.size(); }
     // Level 1 is half the size of this source, level 2 a quarter, ...; 0 or out of range: this.
@@ -52,7 +52,7 @@ private:
     bool renderTarget_;
     bool keepPixels_ = true;
     uint64_t version_ = 0;
-    std::shared_ptr<const Bitmap> pixels_;
+    mutable std::shared_ptr<const Bitmap> pixels_;
     std::vector<std::shared_ptr<TextureSource>> mips_;
 };
 

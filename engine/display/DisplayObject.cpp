@@ -1,0 +1,326 @@
+#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Filter.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/render/Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kMaxTargetSide = 4096;
+
+bool finite(double v) { return std::isfinite(v); }
+
+PixelRect toPixels(const Rectangle& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    int r = std::min(a.x + a.w, b.x + b.w), bo = std::min(a.y + a.h, b.y + b.h);
+    return {l, t, std::max(0, r - l), std::max(0, bo - t)};
+}
+
+// A render target of exactly this size, reusing the old one when it fits.
+std::shared_ptr<TextureSource>& targetOfSize(std::shared_ptr<TextureSource>& slot, int w, int h) {
+    if (!slot || slot->width() != w || slot->height() != h) slot = TextureSource::renderTarget(w, h);
+    return slot;
+}
+
+} // namespace
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setX(double v) {
+    if (!finite(v)) return;
+    x_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setY(double v) {
+    if (!finite(v)) return;
+    y_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setPosition(double px, double py) {
+    setX(px);
+    setY(py);
+}
+
+void DisplayObject::setPivotX(double v) {
+    if (!finite(v)) return;
+    pivotX_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setPivotY(double v) {
+    if (!finite(v)) return;
+    pivotY_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setPivot(double px, double py) {
+    setPivotX(px);
+    setPivotY(py);
+}
+
+void DisplayObject::setScaleX(double v) {
+    if (!finite(v)) return;
+    scaleX_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setScaleY(double v) {
+    if (!finite(v)) return;
+    scaleY_ = v;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setScale(double v) {
+    setScaleX(scaleX_ < 0 ? -v : v);
+    setScaleY(scaleY_ < 0 ? -v : v);
+}
+
+void DisplayObject::setRotation(double radians) {
+    if (!finite(radians)) return;
+    double r = std::fmod(radians, 2 * kPi);
+    if (r > kPi) r -= 2 * kPi;
+    if (r < -kPi) r += 2 * kPi;
+    rotation_ = r;
+    matrixDirty_ = true;
+}
+
+void DisplayObject::setAlpha(double v) {
+    if (!finite(v)) return;
+    alpha_ = std::clamp(v, 0.0, 1.0);
+}
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(double w) {
+    if (!finite(w)) return;
+    double sign = scaleX_ < 0 ? -1 : 1;
+    setScaleX(sign);
+    double actual = width();
+    if (actual != 0) setScaleX(sign * w / actual);
+}
+
+void DisplayObject::setHeight(double h) {
+    if (!finite(h)) return;
+    double sign = scaleY_ < 0 ? -1 : 1;
+    setScaleY(sign);
+    double actual = height();
+    if (actual != 0) setScaleY(sign * h / actual);
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root())); }
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (parent_) {
+        auto keep = weak_from_this().lock();
+        parent_->removeChild(this, dispose);
+    } else if (dispose) {
+        this->dispose();
+    }
+}
+
+std::shared_ptr<EventDispatcher> DisplayObject::bubbleParent() const {
+    if (!parent_) return nullptr;
+    return parent_->weak_from_this().lock();
+}
+
+const Matrix& DisplayObject::transformationMatrix() const {
+    if (matrixDirty_) {
+        matrix_ = Matrix::compose(x_, y_, pivotX_, pivotY_, scaleX_, scaleY_, rotation_);
+        matrixDirty_ = false;
+    }
+    return matrix_;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const {
+    if (target == this) return {};
+    if (target && target == parent_) return transformationMatrix();
+    Matrix up; // this -> the common ancestor (or the global space)
+    if (!target) {
+        for (const DisplayObject* o = this; o; o = o->parent_) up = up.concat(o->transformationMatrix());
+        return up;
+    }
+    // The nearest ancestor of this that is also an ancestor of (or is) the target.
+    std::vector<const DisplayObject*> targetChain;
+    for (const DisplayObject* o = target; o; o = o->parent_) targetChain.push_back(o);
+    const DisplayObject* common = nullptr;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (std::find(targetChain.begin(), targetChain.end(), o) != targetChain.end()) {
+            common = o;
+            break;
+        }
+        up = up.concat(o->transformationMatrix());
+    }
+    if (!common) {
+        // Different trees: go through the global space of each.
+        return getTransformationMatrix(nullptr).concat(target->getTransformationMatrix(nullptr).inverted());
+    }
+    Matrix targetUp;
+    for (const DisplayObject* o = target; o != common; o = o->parent_)
+        targetUp = targetUp.concat(o->transformationMatrix());
+    return up.concat(targetUp.inverted());
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+    return getTransformationMatrix(target).transformBounds(localBounds());
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const {
+    return getTransformationMatrix(nullptr).transform(local);
+}
+
+Point DisplayObject::globalToLocal(const Point& global) const {
+    return getTransformationMatrix(nullptr).inverted().transform(global);
+}
+
+DisplayObject* DisplayObject::hitTest(const Point& local, bool forTouch) {
+    if (forTouch && (!visible_ || !touchable_)) return nullptr;
+    if (!forTouch && !visible_) return nullptr;
+    if (mask_ && !maskBounds().contains(local)) return nullptr;
+    return hitTestContent(local, forTouch);
+}
+
+DisplayObject* DisplayObject::hitTestContent(const Point& local, bool) {
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+Rectangle DisplayObject::maskBounds() const {
+    // The mask lives in this object's units: its own transform is all there is.
+    return mask_ ? mask_->getBounds(mask_->parent_ ? this : nullptr) : Rectangle{};
+}
+
+void DisplayObject::flatten() {
+    flattened_ = true;
+    cacheValid_ = false;
+}
+
+void DisplayObject::unflatten() {
+    flattened_ = false;
+    cacheValid_ = false;
+    cache_.reset();
+}
+
+void DisplayObject::draw(Painter& painter) {
+    if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) return;
+    painter.push();
+    painter.transform(transformationMatrix());
+    painter.multiplyAlpha(alpha_);
+    painter.multiplyTint(tint_);
+    painter.setBlendMode(blendMode_);
+    if (filter_)
+        drawFiltered(painter);
+    else if (mask_)
+        drawMasked(painter);
+    else
+        drawContent(painter);
+    painter.pop();
+}
+
+void DisplayObject::drawContent(Painter& painter) {
+    if (flattened_)
+        drawFlattened(painter);
+    else
+        render(painter);
+}
+
+void DisplayObject::drawFlattened(Painter& painter) {
+    Renderer& r = painter.renderer();
+    if (!cacheValid_ || !cache_ || !r.holdsTarget(*cache_)) {
+        cacheValid_ = false;
+        Rectangle bounds = getBounds(this);
+        double k = painter.pixelScale();
+        int w = static_cast<int>(std::ceil(bounds.width * k)), h = static_cast<int>(std::ceil(bounds.height * k));
+        if (w <= 0 || h <= 0 || w > kMaxTargetSide || h > kMaxTargetSide || !(k > 0)) {
+            render(painter); // nothing sensible to cache
+            return;
+        }
+        auto& target = targetOfSize(cache_, w, h);
+        Matrix projection = Matrix::translation(-bounds.x, -bounds.y).concat(Matrix::scaling(w / bounds.width, h / bounds.height));
+        if (!painter.beginTarget(target, projection)) {
+            render(painter);
+            return;
+        }
+        render(painter);
+        painter.endTarget();
+        cacheBounds_ = bounds;
+        cacheValid_ = true;
+    }
+    Texture t(Texture::Description{cache_, {}, {}, 1, false});
+    painter.drawTexture(t, cacheBounds_);
+}
+
+void DisplayObject::drawMasked(Painter& painter) {
+    Renderer& r = painter.renderer();
+    if (!r.supportsMasking()) {
+        painter.clipTo(maskBounds());
+        drawContent(painter);
+        return;
+    }
+    const Painter::State& s = painter.state();
+    PixelRect area = toPixels(s.matrix.transformBounds(getBounds(this)));
+    area = intersect(area, PixelRect{0, 0, r.targetWidth(), r.targetHeight()});
+    if (s.clip) area = intersect(area, *s.clip);
+    if (area.w <= 0 || area.h <= 0 || area.w > kMaxTargetSide || area.h > kMaxTargetSide) return;
+    Matrix projection = s.matrix.concat(Matrix::translation(-area.x, -area.y));
+    double alpha = s.alpha;
+    uint32_t tint = s.tint;
+    BlendMode blend = s.blend;
+
+    auto& content = targetOfSize(maskContent_, area.w, area.h);
+    auto& alphaMap = targetOfSize(maskAlpha_, area.w, area.h);
+    if (!painter.beginTarget(content, projection)) return;
+    drawContent(painter);
+    painter.endTarget();
+    if (!painter.beginTarget(alphaMap, projection)) return;
+    mask_->draw(painter);
+    painter.endTarget();
+    if (!painter.beginTarget(content, Matrix(), false)) return;
+    painter.drawTargetPixels(alphaMap, PixelRect{0, 0, area.w, area.h}, 1, BlendMode::Mask);
+    painter.endTarget();
+    painter.drawTargetPixels(content, area, alpha, blend, tint);
+}
+
+void DisplayObject::drawFiltered(Painter& painter) { filter_->draw(painter, *this); }
+
+void DisplayObject::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    removeEventListeners();
+    filter_.reset();
+    if (mask_) mask_->dispose();
+    mask_.reset();
+    cache_.reset();
+    maskContent_.reset();
+    maskAlpha_.reset();
+    flattened_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/display/Touch.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Stage;
+
+// Turns pointer and finger input into touch events on the display tree. Input is queued (stage
+// units) and processed once a frame: a press hits the topmost touchable object; that object gets
+// the touch's moves and its end wherever they happen. Touches of several fingers that change in
+// one step go out together; each target gets one event with its own touches.
+class TouchProcessor {
+public:
+    explicit TouchProcessor(std::shared_ptr<Stage> stage);
+
+    // Id 0 is the mouse pointer by convention; fingers use other ids.
+    void enqueue(int id, TouchPhase phase, double stageX, double stageY);
+    // Applies the queued input and dispatches the events. `now` is the time in seconds.
+    void process(double now);
+    // Ends every pressed touch where it is (for example when the app is deactivated).
+    void cancelTouches(double now);
+
+    // With multitouch off only one pressed touch at a time is taken (default: on).
+    bool multitouchEnabled() const { return multitouch_; }
+    void setMultitouchEnabled(bool on) { multitouch_ = on; }
+
+    const std::vector<Touch>& currentTouches() const { return touches_; }
+
+private:
+    struct Input {
+        int id;
+        TouchPhase phase;
+        double x, y;
+    };
+    void processGroup(const std::vector<Input>& group, double now);
+    Touch* find(int id);
+
+    std::shared_ptr<Stage> stage_;
+    std::vector<Input> queue_;
+    std::vector<Touch> touches_;
+    bool multitouch_ = true;
+    // For tap counting: the last press.
+    double lastBeganTime_ = -1;
+    double lastBeganX_ = 0, lastBeganY_ = 0;
+    int lastTapCount_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+#include "engine/assets/Texture.hpp"
+#include "engine/display/Matrix.hpp"
+#include "engine/render/Renderer.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Turns drawing requests of the display tree into batched draw calls. Consecutive pictures of one
+// texture source with the same blend mode, smoothing and clip go out as one call. Keeps a stack of
+// states (transform to target pixels, alpha, tint, blend mode, clip).
+class Painter {
+public:
+    struct State {
+        Matrix matrix;                  // local units to target pixels
+        double alpha = 1;
+        uint32_t tint = 0xFFFFFF;
+        BlendMode blend = BlendMode::Normal;
+        std::optional<PixelRect> clip;  // in target pixels
+    };
+    // A vertex of a textured mesh in local units; u, v over the stored picture (0..1).
+    struct MeshVertex {
+        double x, y;
+        double u, v;
+        uint32_t color = 0xFFFFFF;
+        double alpha = 1;
+    };
+
+    explicit Painter(Renderer& renderer);
+
+    Renderer& renderer() { return renderer_; }
+
+    // Starts drawing onto the current target with a projection from root units to its pixels.
+    void begin(const Matrix& projection);
+    // Sends what is batched.
+    void flush();
+
+    void push() { states_.push_back(states_.back()); }
+    void pop();
+    const State& state() const { return states_.back(); }
+    // Applies a local transform (prepended: it acts first).
+    void transform(const Matrix& local);
+    void multiplyAlpha(double alpha) { states_.back().alpha *= alpha; }
+    void multiplyTint(uint32_t rgb);
+    // Auto keeps the current mode.
+    void setBlendMode(BlendMode mode);
+    // Narrows the clip to a local rectangle (its axis-aligned bounds in target pixels).
+    void clipTo(const Rectangle& local);
+    bool clippedAway() const;
+
+    // A solid rectangle with corner colours (top left, top right, bottom left, bottom right).
+    void drawRect(const Rectangle& rect, const uint32_t colors[4]);
+    void drawRect(const Rectangle& rect, uint32_t color);
+    // A part of a texture's stored picture (uv over it, 0..1) drawn over a local rectangle.
+    void drawTexture(const Texture& texture, const Rectangle& rect, double u0 = 0, double v0 = 0, double u1 = 1,
+                     double v1 = 1, uint32_t color = 0xFFFFFF, bool smoothing = true);
+    void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
+                  bool smoothing = true);
+
+    // Offscreen drawing: the next drawing goes into `target` (cleared unless told otherwise), with
+    // `projection` from the current local units to its pixels and a fresh state, until endTarget().
+    // False when the backend has no render targets; then nothing is pushed.
+    bool beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection, bool clear = true);
+    void endTarget();
+    // Draws a whole render target over a rectangle of the current target's pixels.
+    void drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where, double alpha,
+                          BlendMode blend, uint32_t tint = 0xFFFFFF);
+    // Draws a solid rectangle in target pixels with a blend mode (used for offscreen compositing).
+    void fillPixels(const PixelRect& where, uint32_t rgb, double alpha, BlendMode blend);
+
+    // The scale from local units to target pixels along each axis of the current transform.
+    double pixelScale() const;
+
+private:
+    struct Frame {
+        std::vector<State> states;
+    };
+    void batch(const TextureSource* source, BlendMode blend, bool smoothing);
+    Vertex vertex(double x, double y, float u, float v, uint32_t rgb, double alpha, bool premultiplied) const;
+    const TextureSource& pickLevel(const Texture& texture) const;
+
+    Renderer& renderer_;
+    std::vector<State> states_;
+    std::vector<Frame> saved_;
+    Renderer::DrawState current_;
+    std::shared_ptr<const TextureSource> hold_; // keeps the batched texture alive until it is sent
+    bool hasCurrent_ = false;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace engine

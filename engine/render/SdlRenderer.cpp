@@ -1,0 +1,256 @@
+#include "engine/render/SdlRenderer.hpp"
+#include "engine/core/ErrorReport.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode custom(SDL_BlendFactor srcC, SDL_BlendFactor dstC, SDL_BlendFactor srcA, SDL_BlendFactor dstA) {
+    return SDL_ComposeCustomBlendMode(srcC, dstC, SDL_BLENDOPERATION_ADD, srcA, dstA, SDL_BLENDOPERATION_ADD);
+}
+
+const SDL_BlendMode kPremultipliedNormal =
+    custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kPremultipliedAdd =
+    custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kPremultipliedMultiply =
+    custom(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ZERO,
+           SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kErase = custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kMask =
+    custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) name_ = info.name;
+    // Custom blend modes are a property of the driver: try one on a scratch texture.
+    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+        customBlend_ = SDL_SetTextureBlendMode(probe, kMask) == 0;
+        SDL_DestroyTexture(probe);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (!targets_.empty()) SDL_SetRenderTarget(renderer_, nullptr);
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+int SdlRenderer::targetWidth() const {
+    if (!targets_.empty()) return targets_.back().w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::targetHeight() const {
+    if (!targets_.empty()) return targets_.back().h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::clear(uint32_t rgb, double alpha) {
+    Uint8 a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), a);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_BlendMode SdlRenderer::sdlBlend(BlendMode mode, bool premultiplied) const {
+    bool pm = premultiplied && customBlend_;
+    switch (mode) {
+    case BlendMode::None: return SDL_BLENDMODE_NONE; // copies the colour, premultiplied or not
+    case BlendMode::Add: return pm ? kPremultipliedAdd : SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return pm ? kPremultipliedMultiply : SDL_BLENDMODE_MUL;
+    case BlendMode::Erase: return customBlend_ ? kErase : SDL_BLENDMODE_BLEND;
+    case BlendMode::Mask: return customBlend_ ? kMask : SDL_BLENDMODE_BLEND;
+    case BlendMode::Auto:
+    case BlendMode::Normal: break;
+    }
+    return pm ? kPremultipliedNormal : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryOut) {
+    auto it = textures_.find(source.id());
+    if (it != textures_.end() && !it->second.source.expired()) {
+        *entryOut = &it->second;
+        return it->second.texture;
+    }
+    if (source.isRenderTarget()) return nullptr; // never drawn into
+    const Bitmap* pixels = source.pixels();
+    if (!pixels) {
+        if (!reportedMissingPixels_)
+            reportError("renderer", "a texture lost its pixels before it reached the GPU; it is not drawn");
+        reportedMissingPixels_ = true;
+        return nullptr;
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(), pixels->height());
+    if (!tex) {
+        reportError("renderer", std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (customBlend_) {
+        // Premultiplied pictures blend and filter correctly at soft edges.
+        std::vector<uint8_t> pm(pixels->data(), pixels->data() + pixels->byteSize());
+        for (size_t i = 0; i < pm.size(); i += 4) {
+            unsigned a = pm[i + 3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) pm[i + c] = static_cast<uint8_t>((pm[i + c] * a + 127) / 255);
+        }
+        SDL_UpdateTexture(tex, nullptr, pm.data(), pixels->pitch());
+    } else {
+        SDL_UpdateTexture(tex, nullptr, pixels->data(), pixels->pitch());
+    }
+    if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
+    Entry& e = textures_[source.id()];
+    e = Entry{};
+    e.source = source.weak_from_this();
+    e.texture = tex;
+    source.uploaded();
+    *entryOut = &e;
+    return tex;
+}
+
+void SdlRenderer::applyClip(const std::optional<PixelRect>& clip) {
+    if (clipKnown_ && clip == clip_) return;
+    if (clip) {
+        SDL_Rect r{clip->x, clip->y, std::max(0, clip->w), std::max(0, clip->h)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    clip_ = clip;
+    clipKnown_ = true;
+}
+
+void SdlRenderer::drawTriangles(const DrawState& state, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
+    if (vertexCount <= 0) return;
+    if (state.clip && (state.clip->w <= 0 || state.clip->h <= 0)) return; // clipped away
+    applyClip(state.clip);
+    SDL_Texture* tex = nullptr;
+    if (state.texture) {
+        Entry* entry = nullptr;
+        tex = textureFor(*state.texture, &entry);
+        if (!tex) return;
+        SDL_BlendMode blend = sdlBlend(state.blend, customBlend_ || state.texture->premultiplied());
+        if (entry->blend != static_cast<int>(blend)) {
+            if (SDL_SetTextureBlendMode(tex, blend) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            entry->blend = static_cast<int>(blend);
+        }
+        int scale = state.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        if (entry->scale != scale) {
+            SDL_SetTextureScaleMode(tex, static_cast<SDL_ScaleMode>(scale));
+            entry->scale = scale;
+        }
+    } else {
+        SDL_BlendMode blend = sdlBlend(state.blend, customBlend_);
+        if (untexturedBlend_ != static_cast<int>(blend)) {
+            if (SDL_SetRenderDrawBlendMode(renderer_, blend) != 0)
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            untexturedBlend_ = static_cast<int>(blend);
+        }
+    }
+    SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
+    countDrawCall();
+}
+
+bool SdlRenderer::pushTarget(const std::shared_ptr<TextureSource>& target) {
+    if (!target || !target->isRenderTarget()) return false;
+    auto it = textures_.find(target->id());
+    SDL_Texture* tex = nullptr;
+    if (it != textures_.end() && !it->second.source.expired()) {
+        tex = it->second.texture;
+    } else {
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target->width(),
+                                target->height());
+        if (!tex) {
+            reportError("renderer", std::string("cannot make a render target: ") + SDL_GetError());
+            return false;
+        }
+        if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
+        Entry& e = textures_[target->id()];
+        e = Entry{};
+        e.source = target;
+        e.texture = tex;
+        e.target = true;
+        it = textures_.find(target->id());
+    }
+    if (SDL_SetRenderTarget(renderer_, tex) != 0) {
+        reportError("renderer", std::string("cannot draw into a render target: ") + SDL_GetError());
+        return false;
+    }
+    it->second.version = target->version();
+    targets_.push_back({tex, target.get(), target->width(), target->height()});
+    clipKnown_ = false;
+    return true;
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.empty()) return;
+    targets_.pop_back();
+    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr : targets_.back().texture);
+    clipKnown_ = false;
+}
+
+bool SdlRenderer::holdsTarget(const TextureSource& target) const {
+    auto it = textures_.find(target.id());
+    return it != textures_.end() && it->second.target && !it->second.source.expired() &&
+           it->second.version == target.version();
+}
+
+Bitmap SdlRenderer::readPixels() {
+    applyClip(std::nullopt);
+    Bitmap out(targetWidth(), targetHeight());
+    if (out.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.pitch()) != 0) {
+        reportError("renderer", std::string("cannot read pixels: ") + SDL_GetError());
+        return {};
+    }
+    if (!targets_.empty()) {
+        // Render targets hold premultiplied colours.
+        uint8_t* p = out.data();
+        for (size_t i = 0; i < out.byteSize(); i += 4) {
+            unsigned a = p[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+        }
+    } else {
+        // The window has no meaningful alpha.
+        uint8_t* p = out.data();
+        for (size_t i = 3; i < out.byteSize(); i += 4) p[i] = 255;
+    }
+    return out;
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+    endFrameCount();
+    if (++presents_ % 120 == 0) purge();
+}
+
+void SdlRenderer::purge() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/assets/AssetManager.hpp"
+#include "engine/assets/ImageCodec.hpp"
+#include "tests/support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+void writePng(const std::filesystem::path& file, int w, int h, uint32_t rgba) {
+    Bitmap b(w, h);
+    b.fill(rgba);
+    ASSERT_EQ(ImageCodec::savePng(b, file.string()), "");
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// An atlas with two animation frames, a single picture, a sound and a stray XML document.
+struct Folder {
+    TempDir dir;
+    Folder() {
+        writePng(dir.path() / "atlas.png", 16, 8, 0xFF0000FF);
+        writeText(dir.path() / "atlas.xml", R"(<TextureAtlas imagePath="atlas.png">
+            <SubTexture name="walk_10" x="0" y="0" width="8" height="8"/>
+            <SubTexture name="walk_2" x="8" y="0" width="8" height="8"/>
+            </TextureAtlas>)");
+        std::filesystem::create_directories(dir.path() / "more");
+        writePng(dir.path() / "more" / "logo.png", 4, 4, 0x00FF00FF);
+        writeText(dir.path() / "click.wav", "RIFF not really a wave");
+        writeText(dir.path() / "burst.xml", "<particles lifespan='1'/>");
+    }
+};
+
+TEST(AssetManager, FolderLoadsAtlasesPicturesSoundsAndDocuments) {
+    Folder f;
+    AssetManager assets(2);
+    assets.setErrorHandler([](const std::string&) {});
+    assets.enqueue(f.dir.path().string());
+    // The atlas picture comes with its atlas, not as a texture of its own.
+    EXPECT_EQ(assets.queueLength(), 4u);
+    assets.loadQueueNow();
+    EXPECT_TRUE(assets.errors().empty());
+    EXPECT_EQ(assets.getTextureNames(), (std::vector<std::string>{"logo", "walk_2", "walk_10"}));
+    EXPECT_EQ(assets.getTextureNames("walk_"), (std::vector<std::string>{"walk_2", "walk_10"}));
+    EXPECT_DOUBLE_EQ(assets.getTexture("logo")->width(), 2); // 4 pixels at scale 2
+    EXPECT_TRUE(assets.getAtlas("atlas"));
+    ASSERT_TRUE(assets.getSound("click"));
+    EXPECT_FALSE(assets.getSound("click")->bytes().empty());
+    EXPECT_NE(assets.getXml("burst").find("particles"), std::string::npos);
+}
+
+TEST(AssetManager, ProgressRisesToOneOnceAndAMissingFileFailsAlone) {
+    Folder f;
+    AssetManager assets(1);
+    std::vector<std::string> errors;
+    assets.setErrorHandler([&](const std::string& m) { errors.push_back(m); });
+    assets.enqueue((f.dir.path() / "more" / "logo.png").string());
+    assets.enqueue((f.dir.path() / "missing.png").string());
+    assets.enqueueAtlas((f.dir.path() / "atlas.xml").string());
+    std::vector<double> progress;
+    assets.loadQueue([&](double p) { progress.push_back(p); });
+    int frames = 0;
+    while (assets.isLoading() && frames < 100) {
+        assets.advanceTime(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3); // one file a frame
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("missing.png"), std::string::npos);
+    EXPECT_TRUE(assets.getTexture("logo"));
+    EXPECT_TRUE(assets.getTexture("walk_2"));
+    EXPECT_FALSE(assets.getTexture("missing"));
+}
+
+TEST(AssetManager, EmptyQueueCompletesOnTheNextFrame) {
+    AssetManager assets;
+    int done = 0;
+    assets.loadQueue([&](double p) { done += p == 1.0; });
+    EXPECT_EQ(done, 0);
+    assets.advanceTime(0);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(assets.isLoading());
+}
+
+TEST(AssetManager, EmptyTextureAlwaysExistsAndStandsInForMissingIds) {
+    AssetManager assets;
+    auto empty = assets.getTexture("empty_texture");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(assets.getTextureOrEmpty("no such id"), empty);
+    EXPECT_EQ(assets.getTexture("no such id"), nullptr);
+    // An atlas may bring its own.
+    auto own = Texture::fromBitmap(Bitmap(10, 10));
+    assets.addTexture("empty_texture", own);
+    EXPECT_EQ(assets.getTextureOrEmpty("no such id"), own);
+}
+
+TEST(AssetManager, BrokenFilesAreReportedAndSkipped) {
+    TempDir dir;
+    writeText(dir.path() / "broken.png", "not a png");
+    writeText(dir.path() / "broken.xml", "<TextureAtlas imagePath='nope.png'>");
+    writeText(dir.path() / "escape.xml", "<TextureAtlas imagePath='../../etc/passwd'></TextureAtlas>");
+    AssetManager assets;
+    std::vector<std::string> errors;
+    assets.setErrorHandler([&](const std::string& m) { errors.push_back(m); });
+    for (const char* n : {"broken.png", "broken.xml", "escape.xml"}) assets.enqueue((dir.path() / n).string());
+    assets.loadQueueNow();
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(assets.getTextureNames().empty());
+}
+
+TEST(AssetManager, KeepsTheAtlasPixelsWhenAsked) {
+    Folder f;
+    AssetManager assets;
+    assets.enqueueAtlas((f.dir.path() / "atlas.xml").string(), {false, true});
+    assets.loadQueueNow();
+    auto pixels = assets.getAtlasPixels("atlas");
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width(), 16);
+    EXPECT_EQ(pixels->pixel(3, 3), 0xFF0000FFu);
+}
+
+TEST(ImageCodec, PngRoundTripAndJpegQuality) {
+    TempDir dir;
+    Bitmap b(8, 4);
+    b.fill(0x336699FF);
+    b.setPixel(1, 1, 0xFF000080);
+    auto png = (dir.path() / "a.png").string();
+    ASSERT_EQ(ImageCodec::savePng(b, png), "");
+    auto back = ImageCodec::decodeFile(png);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.bitmap->pixel(1, 1), 0xFF000080u);
+    EXPECT_EQ(back.bitmap->pixel(5, 2), 0x336699FFu);
+
+    auto low = (dir.path() / "low.jpg").string(), high = (dir.path() / "high.jpg").string();
+    Bitmap noisy(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) noisy.setPixel(x, y, ((x * 37 + y * 91) % 256) << 24 | 0x8040FF);
+    ASSERT_EQ(ImageCodec::saveJpeg(noisy, low, 10), "");
+    ASSERT_EQ(ImageCodec::saveJpeg(noisy, high, 95), "");
+    EXPECT_LT(std::filesystem::file_size(low), std::filesystem::file_size(high));
+    EXPECT_TRUE(ImageCodec::decodeFile(high).ok());
+
+    EXPECT_FALSE(ImageCodec::decodeMemory(nullptr, 0).ok());
+    const std::string junk = "definitely not an image";
+    auto bad = ImageCodec::decodeMemory(junk.data(), junk.size());
+    EXPECT_FALSE(bad.ok());
+    EXPECT_FALSE(bad.error.empty());
+}
+
+} // namespace

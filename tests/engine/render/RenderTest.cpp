@@ -1,0 +1,268 @@
+#include "engine/assets/TextureAtlas.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Scale9Image.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TiledImage.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/RenderWindow.hpp"
+#include "tests/support/TestPaths.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// A hidden 480 x 320 window showing a stage at scale 1, so stage units are pixels.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = RenderWindow::open({"test", 480, 320, true, false}, &error);
+        ASSERT_TRUE(window) << error;
+        SDL_Point size = window->outputSize();
+        stage->setViewport(size.x, size.y);
+        stage->setColor(0x000000);
+    }
+
+    Bitmap frame() {
+        Painter painter(window->renderer());
+        stage->drawFrame(painter);
+        drawCalls = window->renderer().drawCalls();
+        Bitmap shot = window->renderer().readPixels();
+        window->renderer().present();
+        return shot;
+    }
+
+    // An atlas picture of cells of the given colours, 8 x 8 pixels each, named "c0", "c1", ...
+    static std::shared_ptr<TextureAtlas> atlasOf(const std::vector<uint32_t>& colours) {
+        Bitmap b(static_cast<int>(colours.size()) * 8, 8);
+        for (size_t i = 0; i < colours.size(); ++i)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) b.setPixel(static_cast<int>(i) * 8 + x, y, colours[i]);
+        auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(std::move(b)));
+        for (size_t i = 0; i < colours.size(); ++i)
+            atlas->addRegion("c" + std::to_string(i), {double(i) * 8, 0, 8, 8});
+        return atlas;
+    }
+
+    static uint32_t rgb(const Bitmap& b, int x, int y) { return b.pixel(x, y) >> 8; }
+
+    std::unique_ptr<RenderWindow> window;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(480, 320);
+    int drawCalls = 0;
+};
+
+MATCHER_P2(ColourNear, expected, tolerance, "") {
+    for (int shift : {0, 8, 16}) {
+        int a = static_cast<int>((arg >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST_F(RenderTest, ImagesOfOneAtlasGoOutAsOneDrawCall) {
+    auto atlas = atlasOf({0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
+    for (int i = 0; i < 200; ++i) {
+        auto img = std::make_shared<Image>(atlas->getTexture("c" + std::to_string(i % 4)));
+        img->setPosition((i % 20) * 20, (i / 20) * 20);
+        img->setRotation(i * 0.1);
+        img->setAlpha(0.5 + (i % 2) * 0.5);
+        stage->addChild(img);
+    }
+    frame();
+    EXPECT_EQ(drawCalls, 1);
+}
+
+TEST_F(RenderTest, AlternatingTexturesCostOneCallEach) {
+    auto a = atlasOf({0xFF0000FF});
+    auto b = atlasOf({0x00FF00FF});
+    const int n = 30;
+    for (int i = 0; i < n; ++i) {
+        auto img = std::make_shared<Image>((i % 2 ? b : a)->getTexture("c0"));
+        img->setX(i * 10);
+        stage->addChild(img);
+    }
+    frame();
+    EXPECT_EQ(drawCalls, n);
+}
+
+TEST_F(RenderTest, BlendModeAndClipSplitBatches) {
+    auto atlas = atlasOf({0xFF0000FF});
+    auto group = std::make_shared<Sprite>();
+    for (int i = 0; i < 3; ++i) group->addChild(std::make_shared<Image>(atlas->getTexture("c0")));
+    stage->addChild(group);
+    auto added = std::make_shared<Image>(atlas->getTexture("c0"));
+    added->setBlendMode(BlendMode::Add);
+    stage->addChild(added);
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setClipRect(Rectangle{0, 0, 100, 100});
+    clipped->addChild(std::make_shared<Image>(atlas->getTexture("c0")));
+    stage->addChild(clipped);
+    frame();
+    EXPECT_EQ(drawCalls, 3); // the three plain images, the added one, the clipped one
+}
+
+TEST_F(RenderTest, PixelsShowPositionTintAlphaAndClip) {
+    auto red = std::make_shared<Quad>(40, 20, 0xFF0000);
+    red->setPosition(10, 10);
+    stage->addChild(red);
+    auto atlas = atlasOf({0xFFFFFFFF});
+    auto tinted = std::make_shared<Image>(atlas->getTexture("c0"));
+    tinted->setPosition(100, 10);
+    tinted->setScale(4);
+    tinted->setTint(0x00FF00);
+    stage->addChild(tinted);
+    auto half = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+    half->setPosition(200, 10);
+    half->setAlpha(0.5);
+    stage->addChild(half);
+    auto clip = std::make_shared<Sprite>();
+    clip->setPosition(300, 10);
+    clip->setClipRect(Rectangle{0, 0, 10, 10});
+    clip->addChild(std::make_shared<Quad>(30, 30, 0x0000FF));
+    stage->addChild(clip);
+
+    Bitmap shot = frame();
+    ASSERT_EQ(shot.width(), 480);
+    EXPECT_THAT(rgb(shot, 20, 20), ColourNear(0xFF0000u, 2));
+    EXPECT_THAT(rgb(shot, 5, 5), ColourNear(0x000000u, 2));
+    EXPECT_THAT(rgb(shot, 110, 20), ColourNear(0x00FF00u, 2));
+    EXPECT_THAT(rgb(shot, 210, 20), ColourNear(0x808080u, 3));
+    EXPECT_THAT(rgb(shot, 305, 15), ColourNear(0x0000FFu, 2));
+    EXPECT_THAT(rgb(shot, 315, 25), ColourNear(0x000000u, 2)); // cut by the clip
+}
+
+TEST_F(RenderTest, BlendModes) {
+    stage->setColor(0x808080);
+    auto atlas = atlasOf({0xFF000080}); // red at half alpha
+    // "None" replaces the grey entirely: no grey shows through the half-transparent picture
+    // (its colour is taken as stored, premultiplied where the backend premultiplies).
+    // Without premultiplied colours (the software fallback) multiply cannot weigh a
+    // half-transparent picture's colour by its alpha and comes out lighter.
+    const bool pm = window->renderer().premultipliedAlpha();
+    const uint32_t replaced = pm ? 0x800000 : 0xFF0000;
+    const uint32_t multiplied = pm ? 0x804040 : 0xBF3F3F;
+    const struct {
+        BlendMode mode;
+        uint32_t expected;
+    } cases[] = {
+        {BlendMode::Normal, 0xBF4040}, // half red over grey
+        {BlendMode::None, replaced},
+        {BlendMode::Add, 0xFF8080},    // grey + half red
+        {BlendMode::Multiply, multiplied}, // grey times red, half strength
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto img = std::make_shared<Image>(atlas->getTexture("c0"));
+        img->setPosition(double(i) * 40, 0);
+        img->setScale(4);
+        img->setBlendMode(cases[i].mode);
+        stage->addChild(img);
+    }
+    Bitmap shot = frame();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THAT(rgb(shot, int(i) * 40 + 16, 16), ColourNear(cases[i].expected, 4)) << blendModeName(cases[i].mode);
+}
+
+TEST_F(RenderTest, MaskShowsOnlyWhereTheMaskIsOpaque) {
+    // A mask picture: opaque left half, transparent right half.
+    Bitmap m(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) m.setPixel(x, y, 0xFFFFFFFF);
+    auto maskImage = std::make_shared<Image>(Texture::fromBitmap(std::move(m)));
+    maskImage->setScale(5); // 80 x 80, opaque on the left 40
+    auto content = std::make_shared<Sprite>();
+    content->setPosition(100, 100);
+    content->addChild(std::make_shared<Quad>(80, 80, 0xFFFF00));
+    content->setMask(maskImage);
+    stage->addChild(content);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 120, 140), ColourNear(0xFFFF00u, 3));
+    if (window->renderer().supportsMasking()) {
+        EXPECT_THAT(rgb(shot, 160, 140), ColourNear(0x000000u, 3));
+    }
+    EXPECT_THAT(rgb(shot, 190, 140), ColourNear(0x000000u, 3));
+}
+
+TEST_F(RenderTest, FlattenedSubtreeShowsItsCachedPicture) {
+    auto group = std::make_shared<Sprite>();
+    auto q = std::make_shared<Quad>(20, 20, 0xFF0000);
+    group->addChild(q);
+    group->setPosition(50, 50);
+    stage->addChild(group);
+    group->flatten();
+    Bitmap first = frame();
+    q->setColor(0x0000FF); // not shown until flattened again
+    group->setRotation(3.14159265358979); // but the cached picture moves with the object
+    Bitmap second = frame();
+    EXPECT_THAT(rgb(first, 60, 60), ColourNear(0xFF0000u, 3));
+    EXPECT_THAT(rgb(second, 40, 40), ColourNear(0xFF0000u, 3));
+    group->flatten();
+    EXPECT_THAT(rgb(frame(), 40, 40), ColourNear(0x0000FFu, 3));
+    group->unflatten();
+    q->setColor(0x00FF00);
+    EXPECT_THAT(rgb(frame(), 40, 40), ColourNear(0x00FF00u, 3));
+}
+
+TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+    // 12 x 12 picture: a 4-pixel red border around green.
+    Bitmap b(12, 12);
+    b.fill(0xFF0000FF);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) b.setPixel(x, y, 0x00FF00FF);
+    auto tex = Texture::fromBitmap(std::move(b));
+    auto nine = std::make_shared<Scale9Image>(Scale9Textures{tex, {4, 4, 4, 4}}, 1);
+    nine->setSmoothing(false);
+    nine->setWidth(100);
+    nine->setHeight(40);
+    stage->addChild(nine);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 2, 2), ColourNear(0xFF0000u, 2));
+    EXPECT_THAT(rgb(shot, 50, 20), ColourNear(0x00FF00u, 2));
+    EXPECT_THAT(rgb(shot, 98, 38), ColourNear(0xFF0000u, 2));
+    EXPECT_THAT(rgb(shot, 50, 2), ColourNear(0xFF0000u, 2));
+    EXPECT_DOUBLE_EQ(nine->width(), 100);
+}
+
+TEST_F(RenderTest, TiledImageRepeatsItsTexture) {
+    Bitmap b(4, 4);
+    b.fill(0x0000FFFF);
+    b.setPixel(0, 0, 0xFFFFFFFF);
+    auto tiles = std::make_shared<TiledImage>(Texture::fromBitmap(std::move(b)), 10, 10);
+    tiles->setSmoothing(false);
+    stage->addChild(tiles);
+    Bitmap shot = frame();
+    for (int p : {0, 4, 8}) EXPECT_THAT(rgb(shot, p, p), ColourNear(0xFFFFFFu, 2)) << p;
+    EXPECT_THAT(rgb(shot, 5, 5), ColourNear(0x0000FFu, 2));
+    EXPECT_THAT(rgb(shot, 11, 11), ColourNear(0x000000u, 2));
+}
+
+TEST_F(RenderTest, ScreenshotWritesAPng) {
+    stage->addChild(std::make_shared<Quad>(10, 10, 0xFFFFFF));
+    testing_support::TempDir dir;
+    Painter painter(window->renderer());
+    stage->drawFrame(painter);
+    auto file = (dir.path() / "shot.png").string();
+    EXPECT_EQ(window->renderer().screenshot(file), "");
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_NE(window->renderer().screenshot((dir.path() / "no" / "such" / "dir.png").string()), "");
+}
+
+TEST_F(RenderTest, TexturesOfDeadSourcesAreFreed) {
+    {
+        auto img = std::make_shared<Image>(Texture::fromBitmap(Bitmap(4, 4)));
+        stage->addChild(img);
+        frame();
+        img->removeFromParent();
+    }
+    size_t held = window->renderer().textureCount();
+    for (int i = 0; i < 130; ++i) frame();
+    EXPECT_LT(window->renderer().textureCount(), held);
+}
+
+} // namespace
