@@ -1,4 +1,5 @@
 #include "engine/display/DisplayObject.hpp"
+#include "engine/core/Juggler.hpp"
 #include "engine/display/Filter.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
@@ -313,6 +314,7 @@ void DisplayObject::drawFiltered(Painter& painter) { filter_->draw(painter, *thi
 void DisplayObject::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    if (auto self = weak_from_this().lock()) Juggler::main().cancelAll(Owner(self));
     removeEventListeners();
     filter_.reset();
     if (mask_) mask_->dispose();

@@ -109,8 +109,9 @@ public:
     // Draws the object's own content in its local units (no transform, mask or cache).
     virtual void render(Painter& painter) = 0;
 
-    // Releases listeners, caches, filter and mask (and, for containers, disposes the children).
-    // Safe to call twice.
+    // Releases listeners, caches, filter and mask, and cancels what the main juggler runs for this
+    // object (tweens, delayed calls, animations); containers dispose their children. Safe to call
+    // twice.
     virtual void dispose();
     bool isDisposed() const { return disposed_; }
 

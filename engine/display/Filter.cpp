@@ -1,10 +1,24 @@
 #include "engine/display/Filter.hpp"
+#include "engine/core/Juggler.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/render/Painter.hpp"
 
 #include <cmath>
 
 namespace engine {
+
+Filter::~Filter() { ticking_.cancel(); }
+
+void Filter::attachTo(Juggler& juggler) {
+    ticking_.cancel();
+    std::weak_ptr<Filter> weak = weak_from_this();
+    ticking_ = juggler.animate(Owner(weak), [weak](double dt) {
+        auto self = weak.lock();
+        if (!self) return false;
+        self->advanceTime(dt);
+        return true;
+    });
+}
 
 bool Filter::renderContent(Painter& painter, DisplayObject& object, double margin,
                            std::shared_ptr<TextureSource>& slot, Rectangle& bounds) {

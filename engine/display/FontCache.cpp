@@ -21,10 +21,10 @@ FontCache::~FontCache() {
     if (initialised_) TTF_Quit();
 }
 
-TTF_Font* FontCache::get(const std::string& file, int pixelSize) {
+TTF_Font* FontCache::get(const std::string& file, int pixelSize, bool emboldened) {
     if (file.empty() || pixelSize <= 0) return nullptr;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->size == pixelSize && it->file == file) {
+        if (it->size == pixelSize && it->bold == emboldened && it->file == file) {
             entries_.splice(entries_.begin(), entries_, it);
             return entries_.front().font;
         }
@@ -45,7 +45,8 @@ TTF_Font* FontCache::get(const std::string& file, int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    entries_.push_front({file, pixelSize, font});
+    if (emboldened) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    entries_.push_front({file, pixelSize, emboldened, font});
     while (entries_.size() > kMaxFonts) {
         TTF_CloseFont(entries_.back().font);
         entries_.pop_back();

@@ -14,14 +14,16 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // Null when the file cannot be opened (reported once per file).
-    TTF_Font* get(const std::string& file, int pixelSize);
+    // Null when the file cannot be opened (reported once per file). Emboldened fonts draw bolder
+    // glyphs than the file has.
+    TTF_Font* get(const std::string& file, int pixelSize, bool emboldened = false);
 
 private:
     FontCache() = default;
     struct Entry {
         std::string file;
         int size;
+        bool bold;
         TTF_Font* font;
     };
     std::list<Entry> entries_; // most recently used first

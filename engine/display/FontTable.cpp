@@ -2,6 +2,7 @@
 #include "engine/core/ErrorReport.hpp"
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <set>
 
@@ -48,12 +49,19 @@ std::string FontTable::locate(const std::string& file) const {
     return {};
 }
 
-std::string FontTable::fileFor(const std::string& name, bool bold) const {
+FontTable::Face FontTable::faceFor(const std::string& name, bool bold) const {
     static std::set<std::string> reported;
-    auto pick = [&](const Faces& f) { return locate(bold ? f.bold : f.regular); };
+    auto pick = [&](const Faces& f) -> Face {
+        if (!bold) return {locate(f.regular), false};
+        if (!f.bold.empty())
+            if (std::string found = locate(f.bold); !found.empty()) return {found, false};
+        std::string regular = locate(f.regular);
+        bool alreadyBold = fs::path(regular).stem().string().find("Bold") != std::string::npos;
+        return {regular, !regular.empty() && !alreadyBold};
+    };
     auto it = fonts_.find(name);
     if (it != fonts_.end()) {
-        if (std::string found = pick(it->second); !found.empty()) return found;
+        if (Face found = pick(it->second); !found.file.empty()) return found;
         if (reported.insert("file:" + name).second)
             reportError("fonts", "no file for font \"" + name + "\"; using the default font");
     } else if (reported.insert("name:" + name).second) {
@@ -61,8 +69,41 @@ std::string FontTable::fileFor(const std::string& name, bool bold) const {
     }
     auto def = fonts_.find(kDefaultFont);
     if (def != fonts_.end())
-        if (std::string found = pick(def->second); !found.empty()) return found;
+        if (Face found = pick(def->second); !found.file.empty()) return found;
     return pick(kLastResort);
+}
+
+int FontTable::loadTable(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        reportError("fonts", "cannot read the font table " + path);
+        return 0;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    auto trim = [](std::string s) {
+        size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+        return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    };
+    int taken = 0, lineNo = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (trim(line).empty()) continue;
+        size_t eq = line.find('=');
+        std::string name = eq == std::string::npos ? "" : trim(line.substr(0, eq));
+        std::string file = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
+        std::error_code ec;
+        fs::path regular = folder / file;
+        if (name.empty() || file.empty() || !fs::exists(regular, ec)) {
+            reportError("fonts", path + ":" + std::to_string(lineNo) + ": skipped (expected \"name = file\" of a file beside the table)");
+            continue;
+        }
+        fs::path bold = folder / (regular.stem().string() + "-Bold" + regular.extension().string());
+        fonts_[name] = {regular.string(), fs::exists(bold, ec) ? bold.string() : std::string()};
+        ++taken;
+    }
+    return taken;
 }
 
 } // namespace engine

@@ -12,7 +12,11 @@ class FontTable {
 public:
     struct Faces {
         std::string regular; // file name or absolute path
-        std::string bold;
+        std::string bold;    // empty: the regular file, emboldened when drawn
+    };
+    struct Face {
+        std::string file;       // empty when no font file exists at all
+        bool emboldened = false; // draw the file's glyphs bolder
     };
 
     static FontTable& instance();
@@ -21,7 +25,12 @@ public:
     bool hasFont(const std::string& name) const { return fonts_.count(name) > 0; }
     // The file of a face; an unknown name, or a missing file, falls back to the default face.
     // Empty only when no font file can be found at all.
-    std::string fileFor(const std::string& name, bool bold) const;
+    std::string fileFor(const std::string& name, bool bold) const { return faceFor(name, bold).file; }
+    Face faceFor(const std::string& name, bool bold) const;
+    // Reads "name = file" lines (files relative to the table's folder; '#' starts a comment).
+    // A bold face is "<stem>-Bold<ext>" beside the file when there is one. Returns the number of
+    // entries taken; bad lines are reported and skipped.
+    int loadTable(const std::string& path);
 
     // THANE_FONT_DIR (when set), then the system's DejaVu folders.
     const std::vector<std::string>& searchFolders() const { return folders_; }

@@ -186,7 +186,9 @@ const TextField::Layout& TextField::layout(double scale) const {
     if (layout_ && std::abs(layout_->scale - scale) < 1e-9) return *layout_;
     Layout l;
     l.scale = scale;
-    l.file = FontTable::instance().fileFor(fontName_, bold_);
+    FontTable::Face face = FontTable::instance().faceFor(fontName_, bold_);
+    l.file = face.file;
+    l.emboldened = face.emboldened;
     const int boxW = static_cast<int>(std::floor(boxWidth_ * scale + 1e-6));
     const int boxH = static_cast<int>(std::floor(boxHeight_ * scale + 1e-6));
     double size = fontSize_;
@@ -195,7 +197,7 @@ const TextField::Layout& TextField::layout(double scale) const {
         l.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
         l.lines.clear();
         l.widths.clear();
-        TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize);
+        TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize, l.emboldened);
         if (!font) break;
         l.lineSkip = TTF_FontLineSkip(font);
         l.lineHeight = TTF_FontHeight(font);
@@ -244,7 +246,7 @@ void TextField::rasterise(double scale) {
     texture_.reset();
     rasterValid_ = true;
     textureScale_ = scale;
-    TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize);
+    TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize, l.emboldened);
     if (!font || l.lines.empty()) return;
     // The text's pixels, cut to the box.
     Rectangle area = l.bounds.intersection({0, 0, boxWidth_, boxHeight_});

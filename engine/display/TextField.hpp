@@ -66,6 +66,7 @@ private:
         double scale = 1;           // pixels per unit it was made for
         double fontSize = 0;        // in units
         std::string file;
+        bool emboldened = false;
         int pixelSize = 0;
         std::vector<std::string> lines;
         std::vector<int> widths;    // pixels

@@ -9,6 +9,7 @@ BlendMode blendModeFromName(const std::string& name) {
     if (name == "multiply") return BlendMode::Multiply;
     if (name == "erase") return BlendMode::Erase;
     if (name == "mask") return BlendMode::Mask;
+    if (name == "highlight") return BlendMode::Highlight;
     return BlendMode::Auto;
 }
 
@@ -21,6 +22,7 @@ const char* blendModeName(BlendMode mode) {
     case BlendMode::Multiply: return "multiply";
     case BlendMode::Erase: return "erase";
     case BlendMode::Mask: return "mask";
+    case BlendMode::Highlight: return "highlight";
     }
     return "auto";
 }

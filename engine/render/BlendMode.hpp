@@ -12,9 +12,10 @@ enum class BlendMode {
     Multiply, // multiplies what lies below by its colour
     Erase,    // clears what lies below where it is opaque (offscreen drawing)
     Mask,     // keeps what lies below only where it is opaque (offscreen drawing)
+    Highlight, // adds its colour where what lies below is opaque (offscreen drawing)
 };
 
-// "auto", "normal", "none", "add", "multiply", "erase", "mask"; unknown names give Auto.
+// "auto", "normal", "none", "add", "multiply", "erase", "mask", "highlight"; unknown names give Auto.
 BlendMode blendModeFromName(const std::string& name);
 const char* blendModeName(BlendMode mode);
 

@@ -158,6 +158,16 @@ void Painter::drawMesh(const Texture& texture, const std::vector<MeshVertex>& ve
         if (i >= 0 && i < static_cast<int>(vertices.size())) indices_.push_back(base + i);
 }
 
+void Painter::drawColorMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
+    if (clippedAway() || states_.back().alpha <= 0 || vertices.empty()) return;
+    batch(nullptr, states_.back().blend, true);
+    const bool pm = renderer_.premultipliedAlpha();
+    int base = static_cast<int>(vertices_.size());
+    for (const auto& mv : vertices) vertices_.push_back(vertex(mv.x, mv.y, 0, 0, mv.color, mv.alpha, pm));
+    for (int i : indices)
+        if (i >= 0 && i < static_cast<int>(vertices.size())) indices_.push_back(base + i);
+}
+
 bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection, bool clear) {
     flush();
     target->touch();

@@ -59,6 +59,8 @@ public:
                      double v1 = 1, uint32_t color = 0xFFFFFF, bool smoothing = true);
     void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
                   bool smoothing = true);
+    // Untextured triangles with vertex colours and alphas (u, v unused).
+    void drawColorMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices);
 
     // Offscreen drawing: the next drawing goes into `target` (cleared unless told otherwise), with
     // `projection` from the current local units to its pixels and a fresh state, until endTarget().

@@ -27,6 +27,8 @@ const SDL_BlendMode kPremultipliedMultiply =
            SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode kErase = custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kHighlight =
+    custom(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode kMask =
     custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
 
@@ -75,6 +77,7 @@ SDL_BlendMode SdlRenderer::sdlBlend(BlendMode mode, bool premultiplied) const {
     case BlendMode::Multiply: return pm ? kPremultipliedMultiply : SDL_BLENDMODE_MUL;
     case BlendMode::Erase: return customBlend_ ? kErase : SDL_BLENDMODE_BLEND;
     case BlendMode::Mask: return customBlend_ ? kMask : SDL_BLENDMODE_BLEND;
+    case BlendMode::Highlight: return customBlend_ ? kHighlight : SDL_BLENDMODE_ADD;
     case BlendMode::Auto:
     case BlendMode::Normal: break;
     }
