@@ -1,46 +1,60 @@
 #include "app/AppHost.hpp"
+#include "app/EngineDemo.hpp"
 
+#include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
+#include "engine/display/DisplayEvent.hpp"
+#include "engine/display/DisplayProps.hpp"
+#include "engine/display/FontTable.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/TouchEvent.hpp"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace app {
 namespace {
 
-constexpr float kStageWidth = 480.f;
-constexpr float kStageHeight = 320.f;
+// Until the game's root view is attached: a banner, and a dot where the last touch began.
+struct Placeholder {
+    std::shared_ptr<engine::Sprite> root = std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::Quad> dot = std::make_shared<engine::Quad>(6, 6, 0xFF4C16);
+    engine::Subscription touch;
 
-void fillCircle(SDL_Renderer* r, int cx, int cy, int radius) {
-    for (int dy = -radius; dy <= radius; ++dy) {
-        int dx = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
-        SDL_RenderDrawLine(r, cx - dx, cy + dy, cx + dx, cy + dy);
+    explicit Placeholder(engine::Stage& stage) {
+        auto banner = std::make_shared<engine::Quad>(200, 100, 0x7A3E1D);
+        banner->setPosition(140, 110);
+        auto inner = std::make_shared<engine::Quad>(180, 80, 0xE7B83B);
+        inner->setPosition(150, 120);
+        dot->setPivot(3, 3);
+        dot->setVisible(false);
+        dot->setTouchable(false);
+        root->addChild(banner);
+        root->addChild(inner);
+        root->addChild(dot);
+        stage.addChild(root);
+        touch =
+            stage.on<engine::TouchEvent>(engine::DisplayEvent::TOUCH, [this, &stage](engine::TouchEvent& e) {
+                if (const engine::Touch* t = e.getTouch(&stage, engine::TouchPhase::Began)) {
+                    dot->setPosition(t->globalX, t->globalY);
+                    dot->setVisible(true);
+                }
+            });
     }
-}
-
-// The offscreen driver loads Mesa through EGL and unloads it at exit; memory it keeps in its
-// globals then shows up as leaks without a module name. Keeping the driver resident keeps the
-// leak reports of sanitizer runs about our own code.
-void keepGraphicsDriverLoaded() {
-    void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
-    if (!egl) return;
-    Dl_info info{};
-    if (dladdr(dlsym(egl, "__egl_Main"), &info) && info.dli_fname) {
-        std::string dir = info.dli_fname;
-        dir = dir.substr(0, dir.find_last_of('/'));
-        dlopen((dir + "/dri/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
-    }
-}
+    ~Placeholder() { root->removeFromParent(true); }
+};
 
 } // namespace
 
 AppHost::AppHost(Options options) : options_(std::move(options)) {}
 
-AppHost::~AppHost() { stop(); }
+AppHost::~AppHost() {
+    stop();
+}
 
 bool AppHost::start() {
     if (!options_.input.empty()) {
@@ -70,65 +84,82 @@ bool AppHost::start() {
     }
 
     if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (options_.headless) keepGraphicsDriverLoaded();
-    const char* drivers[] = {"offscreen", "dummy"};
-    bool videoUp = false;
-    for (const char* driver : drivers) {
-        if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-            if (!options_.headless) break;
-            continue;
-        }
-        Uint32 flags = options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        window_ = SDL_CreateWindow("Thanecraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, flags);
-        if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (renderer_) {
-            videoUp = true;
-            break;
-        }
-        stop();
-        if (!options_.headless) break;
-    }
-    if (!videoUp) {
-        std::fprintf(stderr, "thanecraft: cannot open a window: %s\n", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "thanecraft: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
+    sdlUp_ = true;
+    std::string why;
+    window_ = engine::RenderWindow::open(
+        {"Thanecraft", options_.width, options_.height, options_.headless, true}, &why);
+    if (!window_) {
+        std::fprintf(stderr, "thanecraft: cannot open a window: %s\n", why.c_str());
+        return false;
+    }
+    if (std::filesystem::exists(asset_paths::fontTable))
+        engine::FontTable::instance().loadTable(asset_paths::fontTable);
+    stage_ = std::make_shared<engine::Stage>(480, 320);
+    painter_ = std::make_unique<engine::Painter>(window_->renderer());
+    touches_ = std::make_unique<engine::TouchProcessor>(stage_);
+    pointer_ = std::make_unique<engine::SdlTouchInput>(*touches_, *stage_);
+    updateViewport();
     services_ = std::make_unique<engine::SystemServices>(
-        window_, engine::SystemServices::Settings{options_.dataDir, options_.headless,
-                                                  engine::PlatformInfo::deviceFromText(options_.device)});
+        window_->window(),
+        engine::SystemServices::Settings{options_.dataDir, options_.headless,
+                                         engine::PlatformInfo::deviceFromText(options_.device)});
     int flagsImg = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(flagsImg) & flagsImg) != flagsImg)
         std::fprintf(stderr, "thanecraft: image codecs incomplete: %s\n", IMG_GetError());
+    buildScene();
     return true;
 }
 
+void AppHost::buildScene() {
+    if (options_.demo == "engine") {
+        auto demo = std::make_shared<EngineDemo>(*stage_, window_->renderer());
+        afterFrame_ = [d = demo.get()] { d->afterFrame(); };
+        scene_ = demo;
+    } else {
+        scene_ = std::make_shared<Placeholder>(*stage_);
+    }
+}
+
+void AppHost::updateViewport() {
+    SDL_Point out = window_->outputSize(), win = window_->windowSize();
+    stage_->setViewport(out.x, out.y);
+    pointer_->setWindowSize(win.x, win.y, out.x, out.y);
+}
+
 void AppHost::stop() {
+    afterFrame_ = nullptr;
+    scene_.reset();
+    subscriptions_.clear();
     services_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    renderer_ = nullptr;
-    window_ = nullptr;
+    pointer_.reset();
+    touches_.reset();
+    painter_.reset();
+    if (stage_) stage_->dispose();
+    stage_.reset();
+    // Tweens and calls may hold textures; free them while the renderer still exists.
+    engine::Clock::main().juggler().clear();
+    window_.reset();
     IMG_Quit();
-    SDL_Quit();
+    if (sdlUp_) SDL_Quit();
+    sdlUp_ = false;
 }
 
 SDL_Point AppHost::designToWindow(float x, float y) const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // "No border": the stage fills the window, cropping one axis, centred.
-    float scale = std::max(w / kStageWidth, h / kStageHeight);
-    float ox = (w - kStageWidth * scale) / 2.f, oy = (h - kStageHeight * scale) / 2.f;
-    return {static_cast<int>(std::lround(ox + x * scale)), static_cast<int>(std::lround(oy + y * scale))};
+    // Stage units to drawable pixels, then to the units of SDL's mouse events.
+    engine::Point px = stage_->stageToPixels(x, y);
+    SDL_Point out = window_->outputSize(), win = window_->windowSize();
+    double rx = out.x > 0 ? double(win.x) / out.x : 1, ry = out.y > 0 ? double(win.y) / out.y : 1;
+    return {static_cast<int>(std::lround(px.x * rx)), static_cast<int>(std::lround(px.y * ry))};
 }
 
 void AppHost::pushStep(const InputStep& step) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
-    Uint32 windowId = SDL_GetWindowID(window_);
+    Uint32 windowId = SDL_GetWindowID(window_->window());
     SDL_Point p = designToWindow(step.x, step.y);
     switch (step.kind) {
     case InputStep::Kind::Tap:
@@ -199,48 +230,22 @@ void AppHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         services_->activation().handle(e);
-        switch (e.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            lastTouch_ = {e.button.x, e.button.y};
-            break;
-        default:
-            break;
-        }
+        if (pointer_->handle(e)) continue;
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
     }
+    touches_->process(engine::Clock::main().now());
 }
 
 void AppHost::draw() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderDrawColor(renderer_, 0xF3, 0xE3, 0xC0, 0xFF); // parchment
-    SDL_RenderClear(renderer_);
-    SDL_Point a = designToWindow(140, 110), b = designToWindow(340, 210);
-    SDL_Rect banner{a.x, a.y, b.x - a.x, b.y - a.y};
-    SDL_SetRenderDrawColor(renderer_, 0x7A, 0x3E, 0x1D, 0xFF);
-    SDL_RenderFillRect(renderer_, &banner);
-    SDL_Rect inner{banner.x + banner.w / 20, banner.y + banner.h / 10, banner.w - banner.w / 10,
-                   banner.h - banner.h / 5};
-    SDL_SetRenderDrawColor(renderer_, 0xE7, 0xB8, 0x3B, 0xFF);
-    SDL_RenderFillRect(renderer_, &inner);
-    if (lastTouch_.x >= 0) {
-        SDL_SetRenderDrawColor(renderer_, 0xFF, 0x4C, 0x16, 0xFF);
-        fillCircle(renderer_, lastTouch_.x, lastTouch_.y, std::max(3, h / 60));
-    }
+    stage_->drawFrame(*painter_);
 }
 
 bool AppHost::writeScreenshot(const std::string& file) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
-    SDL_FreeSurface(shot);
-    if (!ok) std::fprintf(stderr, "thanecraft: cannot write screenshot %s: %s\n", file.c_str(), SDL_GetError());
-    return ok;
+    std::string error = window_->renderer().screenshot(file);
+    if (!error.empty())
+        std::fprintf(stderr, "thanecraft: cannot write screenshot %s: %s\n", file.c_str(), error.c_str());
+    return error.empty();
 }
 
 int AppHost::run() {
@@ -271,11 +276,13 @@ int AppHost::run() {
             pendingShot_.clear();
         }
         if (last && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
-        SDL_RenderPresent(renderer_);
+        window_->renderer().present();
+        if (afterFrame_) guard.run("frame end", afterFrame_);
         if (last) break;
         if (!options_.unpaced) {
             double due = static_cast<double>(frame_) * kFrameSeconds;
-            double now = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);
+            double now =
+                static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);
             if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
         }
     }

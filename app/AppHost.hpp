@@ -1,12 +1,19 @@
 #pragma once
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "engine/display/SdlTouchInput.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TouchProcessor.hpp"
 #include "engine/net/Network.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/RenderWindow.hpp"
 #include "engine/system/SystemServices.hpp"
 
 #include <SDL.h>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -23,6 +30,8 @@ public:
 
     // The runtime services (storage, activation, alerts, error guard); valid while running.
     engine::SystemServices& services() { return *services_; }
+    // The 480 x 320 design stage shown "no border" in the window; valid while running.
+    engine::Stage& stage() { return *stage_; }
 
     // HTTP and sockets, polled once per frame after input.
     engine::Network& network() { return network_; }
@@ -34,6 +43,8 @@ private:
     void replayScript();
     void pushStep(const InputStep& step);
     void draw();
+    void buildScene();
+    void updateViewport();
     bool writeScreenshot(const std::string& file);
     SDL_Point designToWindow(float x, float y) const;
 
@@ -41,14 +52,20 @@ private:
     engine::Network network_;
     InputScriptResult script_;
     size_t nextStep_ = 0;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bool sdlUp_ = false;
+    std::unique_ptr<engine::RenderWindow> window_;
+    std::shared_ptr<engine::Stage> stage_;
+    std::unique_ptr<engine::Painter> painter_;
+    std::unique_ptr<engine::TouchProcessor> touches_;
+    std::unique_ptr<engine::SdlTouchInput> pointer_;
+    std::shared_ptr<void> scene_; // what the stage shows (a demo, or the placeholder)
+    std::function<void()> afterFrame_;
+    std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<engine::SystemServices> services_;
     bool quit_ = false;
     long frame_ = 0;
     double gameTime_ = 0;
     std::string pendingShot_;
-    SDL_Point lastTouch_{-1, -1};
 };
 
 } // namespace app

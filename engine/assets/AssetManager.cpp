@@ -28,8 +28,12 @@ bool readFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-bool isImage(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
-bool isSound(const std::string& ext) { return ext == ".wav" || ext == ".ogg" || ext == ".mp3" || ext == ".flac"; }
+bool isImage(const std::string& ext) {
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
+}
+bool isSound(const std::string& ext) {
+    return ext == ".wav" || ext == ".ogg" || ext == ".mp3" || ext == ".flac";
+}
 
 // The picture of an atlas description: its imagePath beside it, else the same stem with .png.
 std::string atlasPicturePath(const std::string& xmlPath, const std::string& xml) {
@@ -155,7 +159,8 @@ void AssetManager::loadAtlas(const Item& item) {
     }
     if (item.kind == Kind::Xml) {
         pugi::xml_document doc;
-        pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
+        pugi::xml_parse_result r =
+            doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
         if (!r) {
             report("cannot load " + item.path + ": bad XML: " + r.description());
             return;
@@ -224,7 +229,8 @@ std::shared_ptr<Texture> AssetManager::getTextureOrEmpty(const std::string& name
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0;
+         ++it)
         names.push_back(it->first);
     std::sort(names.begin(), names.end(), NaturalOrder());
     return names;

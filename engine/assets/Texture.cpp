@@ -21,12 +21,22 @@ std::shared_ptr<Texture> Texture::fromSource(std::shared_ptr<TextureSource> sour
     return std::make_shared<Texture>(std::move(d));
 }
 
-std::shared_ptr<Texture> Texture::empty() { return fromBitmap(Bitmap(1, 1)); }
+std::shared_ptr<Texture> Texture::empty() {
+    return fromBitmap(Bitmap(1, 1));
+}
 
-double Texture::storedWidth() const { return (rotated_ ? region_.height : region_.width) / scale_; }
-double Texture::storedHeight() const { return (rotated_ ? region_.width : region_.height) / scale_; }
-double Texture::width() const { return frame_ ? frame_->width : storedWidth(); }
-double Texture::height() const { return frame_ ? frame_->height : storedHeight(); }
+double Texture::storedWidth() const {
+    return (rotated_ ? region_.height : region_.width) / scale_;
+}
+double Texture::storedHeight() const {
+    return (rotated_ ? region_.width : region_.height) / scale_;
+}
+double Texture::width() const {
+    return frame_ ? frame_->width : storedWidth();
+}
+double Texture::height() const {
+    return frame_ ? frame_->height : storedHeight();
+}
 
 void Texture::sourceUV(double u, double v, float& su, float& sv) const {
     double ru = u, rv = v;

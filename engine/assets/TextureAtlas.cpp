@@ -77,8 +77,10 @@ TextureAtlas::Parsed TextureAtlas::parse(const std::string& xml, std::shared_ptr
                        readNumber(st, "width", NAN, w) && readNumber(st, "height", NAN, h) &&
                        readNumber(st, "frameX", 0, fx) && readNumber(st, "frameY", 0, fy) &&
                        readNumber(st, "frameWidth", NAN, fw) && readNumber(st, "frameHeight", NAN, fh);
-        if (!numbers || std::isnan(x) || std::isnan(y) || std::isnan(w) || std::isnan(h) || w <= 0 || h <= 0) {
-            out.problems.push_back("SubTexture \"" + name + "\" skipped: missing or bad x, y, width or height");
+        if (!numbers || std::isnan(x) || std::isnan(y) || std::isnan(w) || std::isnan(h) || w <= 0 ||
+            h <= 0) {
+            out.problems.push_back("SubTexture \"" + name +
+                                   "\" skipped: missing or bad x, y, width or height");
             continue;
         }
         Rectangle region{bounds.x + x, bounds.y + y, w, h};
@@ -96,7 +98,8 @@ TextureAtlas::Parsed TextureAtlas::parse(const std::string& xml, std::shared_ptr
                 frame = Rectangle{fx / scale, fy / scale, fw / scale, fh / scale};
             }
         }
-        if (atlas->textures_.count(name)) out.problems.push_back("SubTexture \"" + name + "\" repeated; last kept");
+        if (atlas->textures_.count(name))
+            out.problems.push_back("SubTexture \"" + name + "\" repeated; last kept");
         atlas->addRegion(name, region, frame, rotated);
     }
     out.atlas = std::move(atlas);
@@ -121,7 +124,8 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
 
 std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0;
+         ++it)
         names.push_back(it->first);
     std::sort(names.begin(), names.end(), NaturalOrder());
     return names;

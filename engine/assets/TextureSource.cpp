@@ -26,7 +26,8 @@ Bitmap halve(const Bitmap& src) {
                 }
             }
             uint32_t px = 0;
-            if (a > 0) px = (uint32_t(r / a) << 24) | (uint32_t(g / a) << 16) | (uint32_t(b / a) << 8) | (a / 4);
+            if (a > 0)
+                px = (uint32_t(r / a) << 24) | (uint32_t(g / a) << 16) | (uint32_t(b / a) << 8) | (a / 4);
             out.setPixel(x, y, px);
         }
     }

@@ -16,7 +16,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kMaxTargetSide = 4096;
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 PixelRect toPixels(const Rectangle& r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
@@ -106,8 +108,12 @@ void DisplayObject::setAlpha(double v) {
     alpha_ = std::clamp(v, 0.0, 1.0);
 }
 
-double DisplayObject::width() const { return getBounds(parent_).width; }
-double DisplayObject::height() const { return getBounds(parent_).height; }
+double DisplayObject::width() const {
+    return getBounds(parent_).width;
+}
+double DisplayObject::height() const {
+    return getBounds(parent_).height;
+}
 
 void DisplayObject::setWidth(double w) {
     if (!finite(w)) return;
@@ -137,7 +143,9 @@ const DisplayObject* DisplayObject::root() const {
     return o;
 }
 
-Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root())); }
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+}
 
 void DisplayObject::removeFromParent(bool dispose) {
     if (parent_) {
@@ -258,13 +266,15 @@ void DisplayObject::drawFlattened(Painter& painter) {
         cacheValid_ = false;
         Rectangle bounds = getBounds(this);
         double k = painter.pixelScale();
-        int w = static_cast<int>(std::ceil(bounds.width * k)), h = static_cast<int>(std::ceil(bounds.height * k));
+        int w = static_cast<int>(std::ceil(bounds.width * k)),
+            h = static_cast<int>(std::ceil(bounds.height * k));
         if (w <= 0 || h <= 0 || w > kMaxTargetSide || h > kMaxTargetSide || !(k > 0)) {
             render(painter); // nothing sensible to cache
             return;
         }
         auto& target = targetOfSize(cache_, w, h);
-        Matrix projection = Matrix::translation(-bounds.x, -bounds.y).concat(Matrix::scaling(w / bounds.width, h / bounds.height));
+        Matrix projection = Matrix::translation(-bounds.x, -bounds.y)
+                                .concat(Matrix::scaling(w / bounds.width, h / bounds.height));
         if (!painter.beginTarget(target, projection)) {
             render(painter);
             return;
@@ -309,7 +319,9 @@ void DisplayObject::drawMasked(Painter& painter) {
     painter.drawTargetPixels(content, area, alpha, blend, tint);
 }
 
-void DisplayObject::drawFiltered(Painter& painter) { filter_->draw(painter, *this); }
+void DisplayObject::drawFiltered(Painter& painter) {
+    filter_->draw(painter, *this);
+}
 
 void DisplayObject::dispose() {
     if (disposed_) return;

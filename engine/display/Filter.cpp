@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Filter::~Filter() { ticking_.cancel(); }
+Filter::~Filter() {
+    ticking_.cancel();
+}
 
 void Filter::attachTo(Juggler& juggler) {
     ticking_.cancel();
@@ -36,6 +38,8 @@ bool Filter::renderContent(Painter& painter, DisplayObject& object, double margi
     return true;
 }
 
-void Filter::drawPlain(Painter& painter, DisplayObject& object) { object.drawContent(painter); }
+void Filter::drawPlain(Painter& painter, DisplayObject& object) {
+    object.drawContent(painter);
+}
 
 } // namespace engine

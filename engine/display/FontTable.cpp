@@ -2,8 +2,8 @@
 #include "engine/core/ErrorReport.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -33,9 +33,13 @@ FontTable& FontTable::instance() {
     return table;
 }
 
-void FontTable::setFont(const std::string& name, Faces faces) { fonts_[name] = std::move(faces); }
+void FontTable::setFont(const std::string& name, Faces faces) {
+    fonts_[name] = std::move(faces);
+}
 
-void FontTable::addSearchFolder(const std::string& folder) { folders_.insert(folders_.begin(), folder); }
+void FontTable::addSearchFolder(const std::string& folder) {
+    folders_.insert(folders_.begin(), folder);
+}
 
 std::string FontTable::locate(const std::string& file) const {
     if (file.empty()) return {};
@@ -96,7 +100,8 @@ int FontTable::loadTable(const std::string& path) {
         std::error_code ec;
         fs::path regular = folder / file;
         if (name.empty() || file.empty() || !fs::exists(regular, ec)) {
-            reportError("fonts", path + ":" + std::to_string(lineNo) + ": skipped (expected \"name = file\" of a file beside the table)");
+            reportError("fonts", path + ":" + std::to_string(lineNo) +
+                                     ": skipped (expected \"name = file\" of a file beside the table)");
             continue;
         }
         fs::path bold = folder / (regular.stem().string() + "-Bold" + regular.extension().string());

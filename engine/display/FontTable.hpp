@@ -15,7 +15,7 @@ public:
         std::string bold;    // empty: the regular file, emboldened when drawn
     };
     struct Face {
-        std::string file;       // empty when no font file exists at all
+        std::string file;        // empty when no font file exists at all
         bool emboldened = false; // draw the file's glyphs bolder
     };
 

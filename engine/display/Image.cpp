@@ -7,9 +7,13 @@ Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 1, texture ? texture->height() : 1),
       texture_(texture ? std::move(texture) : Texture::empty()) {}
 
-void Image::setTexture(std::shared_ptr<Texture> texture) { texture_ = texture ? std::move(texture) : Texture::empty(); }
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+    texture_ = texture ? std::move(texture) : Texture::empty();
+}
 
-void Image::readjustSize() { setQuadSize(texture_->width(), texture_->height()); }
+void Image::readjustSize() {
+    setQuadSize(texture_->width(), texture_->height());
+}
 
 void Image::render(Painter& painter) {
     // The stored pixels sit inside the frame; the quad's size stretches the frame.

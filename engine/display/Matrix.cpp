@@ -21,7 +21,7 @@ Matrix Matrix::compose(double x, double y, double pivotX, double pivotY, double 
 }
 
 Matrix Matrix::concat(const Matrix& n) const {
-    return {a * n.a + b * n.c, a * n.b + b * n.d, c * n.a + d * n.c,
+    return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
             c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 

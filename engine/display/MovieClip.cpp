@@ -12,7 +12,9 @@ MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps)
     if (frames_.empty()) frames_.push_back(texture());
 }
 
-MovieClip::~MovieClip() { ticking_.cancel(); }
+MovieClip::~MovieClip() {
+    ticking_.cancel();
+}
 
 void MovieClip::setCurrentFrame(size_t frame) {
     if (frame >= frames_.size()) frame = frames_.size() - 1;
@@ -26,17 +28,25 @@ void MovieClip::setFps(double fps) {
     fps_ = fps;
 }
 
-double MovieClip::totalTime() const { return frames_.size() / fps_; }
+double MovieClip::totalTime() const {
+    return frames_.size() / fps_;
+}
 
-void MovieClip::play() { playing_ = true; }
-void MovieClip::pause() { playing_ = false; }
+void MovieClip::play() {
+    playing_ = true;
+}
+void MovieClip::pause() {
+    playing_ = false;
+}
 
 void MovieClip::stop() {
     playing_ = false;
     setCurrentFrame(0);
 }
 
-bool MovieClip::isComplete() const { return !loop_ && time_ >= totalTime() - 1e-9; }
+bool MovieClip::isComplete() const {
+    return !loop_ && time_ >= totalTime() - 1e-9;
+}
 
 void MovieClip::showFrame(size_t frame) {
     current_ = frame;
@@ -49,10 +59,11 @@ void MovieClip::advanceTime(double seconds) {
     auto self = weak_from_this().lock(); // a completion handler may drop the last reference
     int completions = 0;
     time_ += seconds;
-    if (time_ >= total) {
+    constexpr double kEpsilon = 1e-9; // sums of frame steps fall just short of a whole cycle
+    if (time_ + kEpsilon >= total) {
         if (loop_) {
-            completions = static_cast<int>(time_ / total);
-            time_ = std::fmod(time_, total);
+            completions = static_cast<int>((time_ + kEpsilon) / total);
+            time_ = std::max(0.0, std::fmod(time_ + kEpsilon, total) - kEpsilon);
         } else {
             completions = 1;
             time_ = total;
@@ -81,7 +92,9 @@ void MovieClip::attachTo(Juggler& juggler) {
     });
 }
 
-void MovieClip::detach() { ticking_.cancel(); }
+void MovieClip::detach() {
+    ticking_.cancel();
+}
 
 void MovieClip::dispose() {
     ticking_.cancel();

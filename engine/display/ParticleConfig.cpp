@@ -12,20 +12,34 @@ ParticleConfig ParticleConfig::fromXml(const std::string& xml, std::string* erro
     ParticleConfig c;
     std::string problems;
     pugi::xml_document doc;
-    pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
+    pugi::xml_parse_result r =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
     pugi::xml_node root = doc.child("particles");
     if (!r || !root) {
-        if (error) *error = r ? "particle configuration: no <particles> element" : std::string("particle configuration: ") + r.description();
+        if (error)
+            *error = r ? "particle configuration: no <particles> element"
+                       : std::string("particle configuration: ") + r.description();
         return c;
     }
-    const std::map<std::string, double*> numbers = {
-        {"emissionRate", &c.emissionRate}, {"lifespan", &c.lifespan}, {"lifespanVariance", &c.lifespanVariance},
-        {"speed", &c.speed}, {"speedVariance", &c.speedVariance}, {"angle", &c.angle},
-        {"angleVariance", &c.angleVariance}, {"gravityX", &c.gravityX}, {"gravityY", &c.gravityY},
-        {"sourceVarianceX", &c.sourceVarianceX}, {"sourceVarianceY", &c.sourceVarianceY},
-        {"startSize", &c.startSize}, {"startSizeVariance", &c.startSizeVariance}, {"endSize", &c.endSize},
-        {"endSizeVariance", &c.endSizeVariance}, {"startAlpha", &c.startAlpha}, {"endAlpha", &c.endAlpha},
-        {"rotationSpeed", &c.rotationSpeed}, {"rotationSpeedVariance", &c.rotationSpeedVariance}};
+    const std::map<std::string, double*> numbers = {{"emissionRate", &c.emissionRate},
+                                                    {"lifespan", &c.lifespan},
+                                                    {"lifespanVariance", &c.lifespanVariance},
+                                                    {"speed", &c.speed},
+                                                    {"speedVariance", &c.speedVariance},
+                                                    {"angle", &c.angle},
+                                                    {"angleVariance", &c.angleVariance},
+                                                    {"gravityX", &c.gravityX},
+                                                    {"gravityY", &c.gravityY},
+                                                    {"sourceVarianceX", &c.sourceVarianceX},
+                                                    {"sourceVarianceY", &c.sourceVarianceY},
+                                                    {"startSize", &c.startSize},
+                                                    {"startSizeVariance", &c.startSizeVariance},
+                                                    {"endSize", &c.endSize},
+                                                    {"endSizeVariance", &c.endSizeVariance},
+                                                    {"startAlpha", &c.startAlpha},
+                                                    {"endAlpha", &c.endAlpha},
+                                                    {"rotationSpeed", &c.rotationSpeed},
+                                                    {"rotationSpeedVariance", &c.rotationSpeedVariance}};
     for (pugi::xml_attribute a : root.attributes()) {
         std::string name = a.name(), value = a.value();
         char* end = nullptr;
@@ -42,7 +56,9 @@ ParticleConfig ParticleConfig::fromXml(const std::string& xml, std::string* erro
             else
                 c.maxParticles = static_cast<int>(v);
         } else if (name == "startColor" || name == "endColor") {
-            std::string hex = value.rfind("0x", 0) == 0 ? value.substr(2) : value.rfind('#', 0) == 0 ? value.substr(1) : value;
+            std::string hex = value.rfind("0x", 0) == 0  ? value.substr(2)
+                              : value.rfind('#', 0) == 0 ? value.substr(1)
+                                                         : value;
             unsigned long v = std::strtoul(hex.c_str(), &end, 16);
             if (hex.empty() || *end || v > 0xFFFFFF)
                 problems += " bad " + name + ";";

@@ -25,7 +25,9 @@ ParticleSystem::ParticleSystem(std::shared_ptr<Texture> texture, ParticleConfig 
     setBlendMode(config_.blendMode);
 }
 
-ParticleSystem::~ParticleSystem() { ticking_.cancel(); }
+ParticleSystem::~ParticleSystem() {
+    ticking_.cancel();
+}
 
 void ParticleSystem::setEmitterPosition(double x, double y) {
     if (std::isfinite(x)) emitterX_ = x;
@@ -44,7 +46,9 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) clear();
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 double ParticleSystem::vary(double base, double variance) {
     if (variance == 0) return base;
@@ -81,7 +85,8 @@ void ParticleSystem::advanceTime(double seconds) {
         p.y += p.vy * seconds;
         p.rotation += p.spin * seconds;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.life; }),
                      particles_.end());
     if (emitTime_ > 0 && config_.emissionRate > 0) {
         double span = std::min(seconds, emitTime_);
@@ -110,7 +115,9 @@ void ParticleSystem::attachTo(Juggler& juggler) {
     });
 }
 
-void ParticleSystem::detach() { ticking_.cancel(); }
+void ParticleSystem::detach() {
+    ticking_.cancel();
+}
 
 Rectangle ParticleSystem::localBounds() const {
     if (particles_.empty()) return {emitterX_, emitterY_, 0, 0};
@@ -143,7 +150,8 @@ void ParticleSystem::render(Painter& painter) {
         int base = static_cast<int>(vertices.size());
         const double corners[4][4] = {{-hw, -hh, 0, 0}, {hw, -hh, 1, 0}, {-hw, hh, 0, 1}, {hw, hh, 1, 1}};
         for (const auto& q : corners)
-            vertices.push_back({p.x + q[0] * c - q[1] * s, p.y + q[0] * s + q[1] * c, q[2], q[3], color, alpha});
+            vertices.push_back(
+                {p.x + q[0] * c - q[1] * s, p.y + q[0] * s + q[1] * c, q[2], q[3], color, alpha});
         for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
     }
     painter.drawMesh(*texture_, vertices, indices);

@@ -21,7 +21,9 @@ struct Rectangle {
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
 
-    bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
     bool contains(const Point& p) const { return contains(p.x, p.y); }
     bool intersects(const Rectangle& o) const;
     // The overlap, or an empty rectangle at (0, 0) when there is none.

@@ -24,7 +24,8 @@ void split(double total, double start, double end, double out[3]) {
 } // namespace
 
 Scale9Image::Scale9Image(Scale9Textures textures, double textureScale)
-    : textures_(std::move(textures)), textureScale_(textureScale > 0 && std::isfinite(textureScale) ? textureScale : 1) {
+    : textures_(std::move(textures)),
+      textureScale_(textureScale > 0 && std::isfinite(textureScale) ? textureScale : 1) {
     if (!textures_.texture) textures_.texture = Texture::empty();
     width_ = textures_.texture->width() * textureScale_;
     height_ = textures_.texture->height() * textureScale_;
@@ -71,7 +72,8 @@ void Scale9Image::render(Painter& painter) {
         double x = 0;
         for (int c = 0; c < 3; ++c) {
             if (cols[c] > 0 && rows[r] > 0)
-                painter.drawTexture(t, {x, y, cols[c], rows[r]}, us[c], vs[r], us[c + 1], vs[r + 1], color_, smoothing_);
+                painter.drawTexture(t, {x, y, cols[c], rows[r]}, us[c], vs[r], us[c + 1], vs[r + 1], color_,
+                                    smoothing_);
             x += cols[c];
         }
         y += rows[r];

@@ -9,7 +9,8 @@
 namespace engine {
 
 ShineFilter::ShineFilter(double intensity, double angleCorrection, uint32_t tint)
-    : intensity_(intensity), angleCorrection_(angleCorrection != 0 && std::isfinite(angleCorrection) ? angleCorrection : 1),
+    : intensity_(intensity),
+      angleCorrection_(angleCorrection != 0 && std::isfinite(angleCorrection) ? angleCorrection : 1),
       tint_(tint & 0xFFFFFF) {}
 
 void ShineFilter::draw(Painter& painter, DisplayObject& object) {
@@ -19,8 +20,9 @@ void ShineFilter::draw(Painter& painter, DisplayObject& object) {
         return;
     }
     // The band goes into the content itself, weighted by the content's alpha.
-    Matrix projection = Matrix::translation(-area.x, -area.y)
-                            .concat(Matrix::scaling(content_->width() / area.width, content_->height() / area.height));
+    Matrix projection =
+        Matrix::translation(-area.x, -area.y)
+            .concat(Matrix::scaling(content_->width() / area.width, content_->height() / area.height));
     if (painter.beginTarget(content_, projection, false)) {
         painter.setBlendMode(BlendMode::Highlight);
         auto scaled = [&](double k) {

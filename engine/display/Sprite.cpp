@@ -46,7 +46,9 @@ bool Sprite::contains(const DisplayObject* object) const {
     return false;
 }
 
-void Sprite::addChild(std::shared_ptr<DisplayObject> child) { addChildAt(std::move(child), children_.size()); }
+void Sprite::addChild(std::shared_ptr<DisplayObject> child) {
+    addChildAt(std::move(child), children_.size());
+}
 
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
     if (!child) {

@@ -6,7 +6,8 @@
 namespace engine {
 
 Stage::Stage(double designWidth, double designHeight)
-    : designWidth_(designWidth > 0 ? designWidth : 480), designHeight_(designHeight > 0 ? designHeight : 320) {
+    : designWidth_(designWidth > 0 ? designWidth : 480),
+      designHeight_(designHeight > 0 ? designHeight : 320) {
     setViewport(static_cast<int>(designWidth_), static_cast<int>(designHeight_));
 }
 
@@ -19,11 +20,17 @@ void Stage::setViewport(int pixelWidth, int pixelHeight) {
     visVP_ = {-offsetX_ / scale_, -offsetY_ / scale_, viewportWidth_ / scale_, viewportHeight_ / scale_};
 }
 
-Matrix Stage::projection() const { return {scale_, 0, 0, scale_, offsetX_, offsetY_}; }
+Matrix Stage::projection() const {
+    return {scale_, 0, 0, scale_, offsetX_, offsetY_};
+}
 
-Point Stage::pixelsToStage(double px, double py) const { return {(px - offsetX_) / scale_, (py - offsetY_) / scale_}; }
+Point Stage::pixelsToStage(double px, double py) const {
+    return {(px - offsetX_) / scale_, (py - offsetY_) / scale_};
+}
 
-Point Stage::stageToPixels(double sx, double sy) const { return {sx * scale_ + offsetX_, sy * scale_ + offsetY_}; }
+Point Stage::stageToPixels(double sx, double sy) const {
+    return {sx * scale_ + offsetX_, sy * scale_ + offsetY_};
+}
 
 void Stage::drawFrame(Painter& painter) {
     painter.renderer().clear(color_);

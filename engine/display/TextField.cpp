@@ -100,8 +100,8 @@ std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
                      uint32_t color, bool bold)
     : text_(sanitiseUtf8(text)), fontName_(std::move(fontName)),
-      fontSize_(std::isfinite(fontSize) && fontSize > 0 ? fontSize : 12), color_(color & 0xFFFFFF), bold_(bold),
-      boxWidth_(std::isfinite(width) ? std::max(0.0, width) : 0),
+      fontSize_(std::isfinite(fontSize) && fontSize > 0 ? fontSize : 12), color_(color & 0xFFFFFF),
+      bold_(bold), boxWidth_(std::isfinite(width) ? std::max(0.0, width) : 0),
       boxHeight_(std::isfinite(height) ? std::max(0.0, height) : 0) {}
 
 void TextField::changed() {
@@ -221,25 +221,36 @@ const TextField::Layout& TextField::layout(double scale) const {
     // Where the lines sit in the box, in units.
     int blockH = l.lines.empty() ? 0 : static_cast<int>(l.lines.size() - 1) * l.lineSkip + l.lineHeight;
     double blockHu = blockH / scale;
-    double top = vAlign_ == VAlign::Top ? 0 : vAlign_ == VAlign::Bottom ? boxHeight_ - blockHu : (boxHeight_ - blockHu) / 2;
+    double top = vAlign_ == VAlign::Top      ? 0
+                 : vAlign_ == VAlign::Bottom ? boxHeight_ - blockHu
+                                             : (boxHeight_ - blockHu) / 2;
     double left = boxWidth_, right = 0;
     for (int w : l.widths) {
         double wu = w / scale;
-        double x = hAlign_ == HAlign::Left ? 0 : hAlign_ == HAlign::Right ? boxWidth_ - wu : (boxWidth_ - wu) / 2;
+        double x = hAlign_ == HAlign::Left    ? 0
+                   : hAlign_ == HAlign::Right ? boxWidth_ - wu
+                                              : (boxWidth_ - wu) / 2;
         left = std::min(left, x);
         right = std::max(right, x + wu);
     }
     bool empty = l.widths.empty() || right <= left;
-    l.bounds = empty ? Rectangle{boxWidth_ / 2, boxHeight_ / 2, 0, 0} : Rectangle{left, top, right - left, blockHu};
+    l.bounds =
+        empty ? Rectangle{boxWidth_ / 2, boxHeight_ / 2, 0, 0} : Rectangle{left, top, right - left, blockHu};
     layout_ = std::move(l);
     return *layout_;
 }
 
-double TextField::renderedFontSize() const { return layout(textureScale_ > 0 ? textureScale_ : 1).fontSize; }
+double TextField::renderedFontSize() const {
+    return layout(textureScale_ > 0 ? textureScale_ : 1).fontSize;
+}
 
-Rectangle TextField::textBounds() const { return layout(textureScale_ > 0 ? textureScale_ : 1).bounds; }
+Rectangle TextField::textBounds() const {
+    return layout(textureScale_ > 0 ? textureScale_ : 1).bounds;
+}
 
-size_t TextField::lineCount() const { return layout(textureScale_ > 0 ? textureScale_ : 1).lines.size(); }
+size_t TextField::lineCount() const {
+    return layout(textureScale_ > 0 ? textureScale_ : 1).lines.size();
+}
 
 void TextField::rasterise(double scale) {
     const Layout& l = layout(scale);
@@ -251,7 +262,8 @@ void TextField::rasterise(double scale) {
     // The text's pixels, cut to the box.
     Rectangle area = l.bounds.intersection({0, 0, boxWidth_, boxHeight_});
     int x0 = static_cast<int>(std::floor(area.x * scale)), y0 = static_cast<int>(std::floor(area.y * scale));
-    int x1 = static_cast<int>(std::ceil(area.right() * scale)), y1 = static_cast<int>(std::ceil(area.bottom() * scale));
+    int x1 = static_cast<int>(std::ceil(area.right() * scale)),
+        y1 = static_cast<int>(std::ceil(area.bottom() * scale));
     int w = std::min(kMaxRasterSide, x1 - x0), h = std::min(kMaxRasterSide, y1 - y0);
     if (w <= 0 || h <= 0) return;
     Bitmap bitmap(w, h);
@@ -265,14 +277,17 @@ void TextField::rasterise(double scale) {
         SDL_FreeSurface(glyphs);
         if (!rgba) continue;
         double wu = l.widths[i] / scale;
-        double lx = hAlign_ == HAlign::Left ? 0 : hAlign_ == HAlign::Right ? boxWidth_ - wu : (boxWidth_ - wu) / 2;
+        double lx = hAlign_ == HAlign::Left    ? 0
+                    : hAlign_ == HAlign::Right ? boxWidth_ - wu
+                                               : (boxWidth_ - wu) / 2;
         int ox = static_cast<int>(std::lround(lx * scale)) - x0;
         int oy = top + static_cast<int>(i) * l.lineSkip - y0;
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
             int by = oy + y;
             if (by < 0 || by >= h) continue;
-            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+            const uint8_t* row =
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
             for (int x = 0; x < rgba->w; ++x) {
                 int bx = ox + x;
                 if (bx < 0 || bx >= w) continue;

@@ -63,16 +63,16 @@ protected:
 
 private:
     struct Layout {
-        double scale = 1;           // pixels per unit it was made for
-        double fontSize = 0;        // in units
+        double scale = 1;    // pixels per unit it was made for
+        double fontSize = 0; // in units
         std::string file;
         bool emboldened = false;
         int pixelSize = 0;
         std::vector<std::string> lines;
-        std::vector<int> widths;    // pixels
-        int lineSkip = 0;           // pixels
-        int lineHeight = 0;         // pixels
-        Rectangle bounds;           // units, inside the box
+        std::vector<int> widths; // pixels
+        int lineSkip = 0;        // pixels
+        int lineHeight = 0;      // pixels
+        Rectangle bounds;        // units, inside the box
     };
     const Layout& layout(double scale) const;
     void changed();

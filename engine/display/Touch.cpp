@@ -6,11 +6,16 @@ namespace engine {
 
 const char* touchPhaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Hover: return "hover";
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Stationary: return "stationary";
-    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Hover:
+        return "hover";
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Stationary:
+        return "stationary";
+    case TouchPhase::Ended:
+        return "ended";
     }
     return "hover";
 }
@@ -20,10 +25,13 @@ Point Touch::getLocation(const DisplayObject* space) const {
 }
 
 Point Touch::getPreviousLocation(const DisplayObject* space) const {
-    return space ? space->globalToLocal({previousGlobalX, previousGlobalY}) : Point{previousGlobalX, previousGlobalY};
+    return space ? space->globalToLocal({previousGlobalX, previousGlobalY})
+                 : Point{previousGlobalX, previousGlobalY};
 }
 
-Point Touch::getMovement(const DisplayObject* space) const { return getLocation(space) - getPreviousLocation(space); }
+Point Touch::getMovement(const DisplayObject* space) const {
+    return getLocation(space) - getPreviousLocation(space);
+}
 
 bool Touch::isTouching(const DisplayObject* object) const {
     auto t = target.lock();

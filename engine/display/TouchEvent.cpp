@@ -3,7 +3,8 @@
 
 namespace engine {
 
-TouchEvent::TouchEvent(std::vector<Touch> touches) : Event(DisplayEvent::TOUCH, true), touches_(std::move(touches)) {}
+TouchEvent::TouchEvent(std::vector<Touch> touches)
+    : Event(DisplayEvent::TOUCH, true), touches_(std::move(touches)) {}
 
 const Touch* TouchEvent::getTouch(const DisplayObject* object, std::optional<TouchPhase> phase) const {
     for (const auto& t : touches_)
@@ -11,7 +12,8 @@ const Touch* TouchEvent::getTouch(const DisplayObject* object, std::optional<Tou
     return nullptr;
 }
 
-std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* object, std::optional<TouchPhase> phase) const {
+std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* object,
+                                                 std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> out;
     for (const auto& t : touches_)
         if ((!phase || t.phase == *phase) && t.isTouching(object)) out.push_back(&t);

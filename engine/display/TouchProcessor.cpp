@@ -12,7 +12,9 @@ namespace {
 constexpr double kMultiTapTime = 0.3;
 constexpr double kMultiTapDistance = 25;
 
-bool pressed(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Moved || p == TouchPhase::Stationary; }
+bool pressed(TouchPhase p) {
+    return p == TouchPhase::Began || p == TouchPhase::Moved || p == TouchPhase::Stationary;
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
         if (in.phase == TouchPhase::Began || in.phase == TouchPhase::Hover) {
             if (t && pressed(t->phase)) continue; // already down: a repeated press or a hover is noise
             if (in.phase == TouchPhase::Began && !multitouch_ &&
-                std::any_of(touches_.begin(), touches_.end(), [&](const Touch& o) { return pressed(o.phase); }))
+                std::any_of(touches_.begin(), touches_.end(),
+                            [&](const Touch& o) { return pressed(o.phase); }))
                 continue;
             if (!t) {
                 Touch fresh;
@@ -70,7 +73,9 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
             } else {
                 bool near = std::abs(in.x - lastBeganX_) < kMultiTapDistance &&
                             std::abs(in.y - lastBeganY_) < kMultiTapDistance;
-                lastTapCount_ = (lastBeganTime_ >= 0 && now - lastBeganTime_ <= kMultiTapTime && near) ? lastTapCount_ + 1 : 1;
+                lastTapCount_ = (lastBeganTime_ >= 0 && now - lastBeganTime_ <= kMultiTapTime && near)
+                                    ? lastTapCount_ + 1
+                                    : 1;
                 lastBeganTime_ = now;
                 lastBeganX_ = in.x;
                 lastBeganY_ = in.y;

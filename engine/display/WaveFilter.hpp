@@ -15,8 +15,8 @@ class TextureSource;
 struct WaveSource {
     double origin = 0;
     double amplitude = 0.003;
-    double frequency = 4;  // waves across the width
-    double speed = 10;     // radians a second
+    double frequency = 4; // waves across the width
+    double speed = 10;    // radians a second
     double gain = 20;
     double phase = 0;
 };

@@ -15,14 +15,22 @@ BlendMode blendModeFromName(const std::string& name) {
 
 const char* blendModeName(BlendMode mode) {
     switch (mode) {
-    case BlendMode::Auto: return "auto";
-    case BlendMode::Normal: return "normal";
-    case BlendMode::None: return "none";
-    case BlendMode::Add: return "add";
-    case BlendMode::Multiply: return "multiply";
-    case BlendMode::Erase: return "erase";
-    case BlendMode::Mask: return "mask";
-    case BlendMode::Highlight: return "highlight";
+    case BlendMode::Auto:
+        return "auto";
+    case BlendMode::Normal:
+        return "normal";
+    case BlendMode::None:
+        return "none";
+    case BlendMode::Add:
+        return "add";
+    case BlendMode::Multiply:
+        return "multiply";
+    case BlendMode::Erase:
+        return "erase";
+    case BlendMode::Mask:
+        return "mask";
+    case BlendMode::Highlight:
+        return "highlight";
     }
     return "auto";
 }

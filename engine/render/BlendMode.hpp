@@ -5,13 +5,13 @@ namespace engine {
 
 // How a display object's colours combine with what lies below.
 enum class BlendMode {
-    Auto,     // the parent's mode (normal at the root)
-    Normal,   // alpha blending
-    None,     // opaque: replaces what lies below
-    Add,      // adds its colour
-    Multiply, // multiplies what lies below by its colour
-    Erase,    // clears what lies below where it is opaque (offscreen drawing)
-    Mask,     // keeps what lies below only where it is opaque (offscreen drawing)
+    Auto,      // the parent's mode (normal at the root)
+    Normal,    // alpha blending
+    None,      // opaque: replaces what lies below
+    Add,       // adds its colour
+    Multiply,  // multiplies what lies below by its colour
+    Erase,     // clears what lies below where it is opaque (offscreen drawing)
+    Mask,      // keeps what lies below only where it is opaque (offscreen drawing)
     Highlight, // adds its colour where what lies below is opaque (offscreen drawing)
 };
 

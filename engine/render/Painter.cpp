@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+uint8_t channel(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+}
 
 uint32_t multiplyRgb(uint32_t a, uint32_t b) {
     if (a == 0xFFFFFF) return b;
@@ -19,7 +21,9 @@ uint32_t multiplyRgb(uint32_t a, uint32_t b) {
 
 } // namespace
 
-Painter::Painter(Renderer& renderer) : renderer_(renderer) { states_.emplace_back(); }
+Painter::Painter(Renderer& renderer) : renderer_(renderer) {
+    states_.emplace_back();
+}
 
 void Painter::begin(const Matrix& projection) {
     flush();
@@ -34,9 +38,13 @@ void Painter::pop() {
     if (states_.size() > 1) states_.pop_back();
 }
 
-void Painter::transform(const Matrix& local) { states_.back().matrix = local.concat(states_.back().matrix); }
+void Painter::transform(const Matrix& local) {
+    states_.back().matrix = local.concat(states_.back().matrix);
+}
 
-void Painter::multiplyTint(uint32_t rgb) { states_.back().tint = multiplyRgb(states_.back().tint, rgb & 0xFFFFFF); }
+void Painter::multiplyTint(uint32_t rgb) {
+    states_.back().tint = multiplyRgb(states_.back().tint, rgb & 0xFFFFFF);
+}
 
 void Painter::setBlendMode(BlendMode mode) {
     if (mode != BlendMode::Auto) states_.back().blend = mode;
@@ -45,7 +53,8 @@ void Painter::setBlendMode(BlendMode mode) {
 void Painter::clipTo(const Rectangle& local) {
     Rectangle px = states_.back().matrix.transformBounds(local);
     int x0 = static_cast<int>(std::floor(px.x + 0.5)), y0 = static_cast<int>(std::floor(px.y + 0.5));
-    int x1 = static_cast<int>(std::floor(px.right() + 0.5)), y1 = static_cast<int>(std::floor(px.bottom() + 0.5));
+    int x1 = static_cast<int>(std::floor(px.right() + 0.5)),
+        y1 = static_cast<int>(std::floor(px.bottom() + 0.5));
     PixelRect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     auto& clip = states_.back().clip;
     if (clip) {
@@ -61,7 +70,9 @@ bool Painter::clippedAway() const {
     return clip && (clip->w <= 0 || clip->h <= 0);
 }
 
-double Painter::pixelScale() const { return std::sqrt(std::abs(states_.back().matrix.determinant())); }
+double Painter::pixelScale() const {
+    return std::sqrt(std::abs(states_.back().matrix.determinant()));
+}
 
 void Painter::batch(const TextureSource* source, BlendMode blend, bool smoothing) {
     const auto& clip = states_.back().clip;
@@ -79,22 +90,29 @@ void Painter::batch(const TextureSource* source, BlendMode blend, bool smoothing
 
 void Painter::flush() {
     if (hasCurrent_ && !vertices_.empty())
-        renderer_.drawTriangles(current_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                                static_cast<int>(indices_.size()));
+        renderer_.drawTriangles(current_, vertices_.data(), static_cast<int>(vertices_.size()),
+                                indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
     hold_.reset();
     hasCurrent_ = false;
 }
 
-Vertex Painter::vertex(double x, double y, float u, float v, uint32_t rgb, double alpha, bool premultiplied) const {
+Vertex Painter::vertex(double x, double y, float u, float v, uint32_t rgb, double alpha,
+                       bool premultiplied) const {
     const State& s = states_.back();
     Point p = s.matrix.transform(x, y);
     uint32_t c = multiplyRgb(rgb, s.tint);
     double a = std::clamp(alpha * s.alpha, 0.0, 1.0);
     double k = premultiplied ? a : 1.0;
-    return Vertex{static_cast<float>(p.x), static_cast<float>(p.y), channel(((c >> 16) & 0xFF) * k),
-                  channel(((c >> 8) & 0xFF) * k), channel((c & 0xFF) * k), channel(a * 255), u, v};
+    return Vertex{static_cast<float>(p.x),
+                  static_cast<float>(p.y),
+                  channel(((c >> 16) & 0xFF) * k),
+                  channel(((c >> 8) & 0xFF) * k),
+                  channel((c & 0xFF) * k),
+                  channel(a * 255),
+                  u,
+                  v};
 }
 
 void Painter::drawRect(const Rectangle& rect, const uint32_t colors[4]) {
@@ -123,8 +141,8 @@ const TextureSource& Painter::pickLevel(const Texture& texture) const {
     return src.mipLevel(std::min(level, src.mipLevelCount()));
 }
 
-void Painter::drawTexture(const Texture& texture, const Rectangle& rect, double u0, double v0, double u1, double v1,
-                          uint32_t color, bool smoothing) {
+void Painter::drawTexture(const Texture& texture, const Rectangle& rect, double u0, double v0, double u1,
+                          double v1, uint32_t color, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0) return;
     const TextureSource& src = pickLevel(texture);
     batch(&src, states_.back().blend, smoothing);
@@ -168,7 +186,8 @@ void Painter::drawColorMesh(const std::vector<MeshVertex>& vertices, const std::
         if (i >= 0 && i < static_cast<int>(vertices.size())) indices_.push_back(base + i);
 }
 
-bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection, bool clear) {
+bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection,
+                          bool clear) {
     flush();
     target->touch();
     if (!renderer_.pushTarget(target)) return false;
@@ -189,8 +208,8 @@ void Painter::endTarget() {
     saved_.pop_back();
 }
 
-void Painter::drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where, double alpha,
-                               BlendMode blend, uint32_t tint) {
+void Painter::drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where,
+                               double alpha, BlendMode blend, uint32_t tint) {
     push();
     State& s = states_.back();
     s.matrix = Matrix();

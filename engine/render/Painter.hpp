@@ -15,11 +15,11 @@ namespace engine {
 class Painter {
 public:
     struct State {
-        Matrix matrix;                  // local units to target pixels
+        Matrix matrix; // local units to target pixels
         double alpha = 1;
         uint32_t tint = 0xFFFFFF;
         BlendMode blend = BlendMode::Normal;
-        std::optional<PixelRect> clip;  // in target pixels
+        std::optional<PixelRect> clip; // in target pixels
     };
     // A vertex of a textured mesh in local units; u, v over the stored picture (0..1).
     struct MeshVertex {
@@ -55,17 +55,18 @@ public:
     void drawRect(const Rectangle& rect, const uint32_t colors[4]);
     void drawRect(const Rectangle& rect, uint32_t color);
     // A part of a texture's stored picture (uv over it, 0..1) drawn over a local rectangle.
-    void drawTexture(const Texture& texture, const Rectangle& rect, double u0 = 0, double v0 = 0, double u1 = 1,
-                     double v1 = 1, uint32_t color = 0xFFFFFF, bool smoothing = true);
-    void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
-                  bool smoothing = true);
+    void drawTexture(const Texture& texture, const Rectangle& rect, double u0 = 0, double v0 = 0,
+                     double u1 = 1, double v1 = 1, uint32_t color = 0xFFFFFF, bool smoothing = true);
+    void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
+                  const std::vector<int>& indices, bool smoothing = true);
     // Untextured triangles with vertex colours and alphas (u, v unused).
     void drawColorMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices);
 
     // Offscreen drawing: the next drawing goes into `target` (cleared unless told otherwise), with
     // `projection` from the current local units to its pixels and a fresh state, until endTarget().
     // False when the backend has no render targets; then nothing is pushed.
-    bool beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection, bool clear = true);
+    bool beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection,
+                     bool clear = true);
     void endTarget();
     // Draws a whole render target over a rectangle of the current target's pixels.
     void drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where, double alpha,

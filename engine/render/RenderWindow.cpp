@@ -5,6 +5,10 @@
 namespace engine {
 
 void RenderWindow::keepGraphicsDriverLoaded() {
+    // SDL unloads the GL dispatch libraries with the window; libGLdispatch has thread-local
+    // storage, and a stale entry of it makes the leak checker read garbage at exit.
+    for (const char* lib : {"libGLdispatch.so.0", "libEGL.so.1", "libGLESv2.so.2", "libGL.so.1", "libOpenGL.so.0"})
+        dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
     void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
     if (!egl) return;
     Dl_info info{};
@@ -27,8 +31,9 @@ std::unique_ptr<RenderWindow> RenderWindow::open(const Config& config, std::stri
             why = SDL_GetError();
             continue;
         }
-        Uint32 flags = config.headless ? SDL_WINDOW_HIDDEN
-                                       : SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        Uint32 flags = config.headless
+                           ? SDL_WINDOW_HIDDEN
+                           : SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
         w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       config.width, config.height, flags);
         if (w->window_) {

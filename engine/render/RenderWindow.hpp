@@ -34,7 +34,8 @@ public:
     const std::string& videoDriver() const { return driver_; }
 
     // The offscreen driver loads Mesa through EGL and unloads it at exit; memory it keeps in its
-    // globals would then show up in leak reports without a module name. Keeping it resident keeps
+    // globals would then show up in leak reports without a module name, and stale thread-local
+    // storage of the unloaded GL libraries can crash the leak checker. Keeping them resident keeps
     // the leak reports of sanitizer runs about our own code. Called by open() for headless windows.
     static void keepGraphicsDriverLoaded();
 

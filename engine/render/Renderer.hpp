@@ -43,8 +43,8 @@ public:
     // Clears the whole current target to 0xRRGGBB with alpha 0..1.
     virtual void clear(uint32_t rgb, double alpha = 1) = 0;
     // One draw call. Counted in drawCalls().
-    virtual void drawTriangles(const DrawState& state, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount) = 0;
+    virtual void drawTriangles(const DrawState& state, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
 
     // Render targets: the next drawing goes into the target until popTarget(). Returns false
     // (and draws nothing into it) when the backend cannot make one.

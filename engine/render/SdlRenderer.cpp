@@ -17,9 +17,8 @@ SDL_BlendMode custom(SDL_BlendFactor srcC, SDL_BlendFactor dstC, SDL_BlendFactor
     return SDL_ComposeCustomBlendMode(srcC, dstC, SDL_BLENDOPERATION_ADD, srcA, dstA, SDL_BLENDOPERATION_ADD);
 }
 
-const SDL_BlendMode kPremultipliedNormal =
-    custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
-           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kPremultipliedNormal = custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                  SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 const SDL_BlendMode kPremultipliedAdd =
     custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode kPremultipliedMultiply =
@@ -38,7 +37,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) name_ = info.name;
     // Custom blend modes are a property of the driver: try one on a scratch texture.
-    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+    if (SDL_Texture* probe =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
         customBlend_ = SDL_SetTextureBlendMode(probe, kMask) == 0;
         SDL_DestroyTexture(probe);
     }
@@ -72,14 +72,21 @@ void SdlRenderer::clear(uint32_t rgb, double alpha) {
 SDL_BlendMode SdlRenderer::sdlBlend(BlendMode mode, bool premultiplied) const {
     bool pm = premultiplied && customBlend_;
     switch (mode) {
-    case BlendMode::None: return SDL_BLENDMODE_NONE; // copies the colour, premultiplied or not
-    case BlendMode::Add: return pm ? kPremultipliedAdd : SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return pm ? kPremultipliedMultiply : SDL_BLENDMODE_MUL;
-    case BlendMode::Erase: return customBlend_ ? kErase : SDL_BLENDMODE_BLEND;
-    case BlendMode::Mask: return customBlend_ ? kMask : SDL_BLENDMODE_BLEND;
-    case BlendMode::Highlight: return customBlend_ ? kHighlight : SDL_BLENDMODE_ADD;
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE; // copies the colour, premultiplied or not
+    case BlendMode::Add:
+        return pm ? kPremultipliedAdd : SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+        return pm ? kPremultipliedMultiply : SDL_BLENDMODE_MUL;
+    case BlendMode::Erase:
+        return customBlend_ ? kErase : SDL_BLENDMODE_BLEND;
+    case BlendMode::Mask:
+        return customBlend_ ? kMask : SDL_BLENDMODE_BLEND;
+    case BlendMode::Highlight:
+        return customBlend_ ? kHighlight : SDL_BLENDMODE_ADD;
     case BlendMode::Auto:
-    case BlendMode::Normal: break;
+    case BlendMode::Normal:
+        break;
     }
     return pm ? kPremultipliedNormal : SDL_BLENDMODE_BLEND;
 }
@@ -98,8 +105,8 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
         reportedMissingPixels_ = true;
         return nullptr;
     }
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(), pixels->height());
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels->width(), pixels->height());
     if (!tex) {
         reportError("renderer", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -138,8 +145,8 @@ void SdlRenderer::applyClip(const std::optional<PixelRect>& clip) {
     clipKnown_ = true;
 }
 
-void SdlRenderer::drawTriangles(const DrawState& state, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount) {
+void SdlRenderer::drawTriangles(const DrawState& state, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     if (state.clip && (state.clip->w <= 0 || state.clip->h <= 0)) return; // clipped away
     applyClip(state.clip);
@@ -229,7 +236,8 @@ Bitmap SdlRenderer::readPixels() {
         for (size_t i = 0; i < out.byteSize(); i += 4) {
             unsigned a = p[i + 3];
             if (a == 0 || a == 255) continue;
-            for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+            for (int c = 0; c < 3; ++c)
+                p[i + c] = static_cast<uint8_t>(std::min(255u, (p[i + c] * 255u + a / 2) / a));
         }
     } else {
         // The window has no meaningful alpha.

@@ -17,7 +17,9 @@ void writePng(const std::filesystem::path& file, int w, int h, uint32_t rgba) {
     ASSERT_EQ(ImageCodec::savePng(b, file.string()), "");
 }
 
-void writeText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 // An atlas with two animation frames, a single picture, a sound and a stray XML document.
 struct Folder {
@@ -110,7 +112,8 @@ TEST(AssetManager, BrokenFilesAreReportedAndSkipped) {
     AssetManager assets;
     std::vector<std::string> errors;
     assets.setErrorHandler([&](const std::string& m) { errors.push_back(m); });
-    for (const char* n : {"broken.png", "broken.xml", "escape.xml"}) assets.enqueue((dir.path() / n).string());
+    for (const char* n : {"broken.png", "broken.xml", "escape.xml"})
+        assets.enqueue((dir.path() / n).string());
     assets.loadQueueNow();
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_TRUE(assets.getTextureNames().empty());

@@ -9,7 +9,9 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Texture> picture(int w, int h, double scale) { return Texture::fromBitmap(Bitmap(w, h), scale); }
+std::shared_ptr<Texture> picture(int w, int h, double scale) {
+    return Texture::fromBitmap(Bitmap(w, h), scale);
+}
 
 TEST(TextureAtlas, ReadsRegionsFramesAndRotationInPoints) {
     const char* xml = R"(<?xml version="1.0"?>
@@ -52,9 +54,9 @@ TEST(TextureAtlas, ReadsRegionsFramesAndRotationInPoints) {
 
 TEST(TextureAtlas, MalformedDescriptionsGiveAClearErrorAndNoAtlas) {
     const char* cases[] = {
-        "<TextureAtlas imagePath='a.png'><SubTexture name='x'",   // cut off
+        "<TextureAtlas imagePath='a.png'><SubTexture name='x'",                   // cut off
         "<Atlas><SubTexture name='x' x='0' y='0' width='1' height='1'/></Atlas>", // wrong root
-        "",                                                         // empty
+        "",                                                                       // empty
     };
     for (const char* xml : cases) {
         auto parsed = TextureAtlas::parse(xml, picture(8, 8, 1));
@@ -88,7 +90,8 @@ TEST(TextureAtlas, PrefixLookupIsInNaturalOrder) {
 }
 
 TEST(NaturalOrder, NumbersCompareByValue) {
-    std::vector<std::string> names = {"pegasus_10", "pegasus_9", "pegasus_0010a", "a", "pegasus_1", "b2", "b10", "b"};
+    std::vector<std::string> names = {"pegasus_10", "pegasus_9", "pegasus_0010a", "a",
+                                      "pegasus_1",  "b2",        "b10",           "b"};
     std::sort(names.begin(), names.end(), NaturalOrder());
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "b2", "b10", "pegasus_1", "pegasus_9", "pegasus_10",
                                                "pegasus_0010a"}));

@@ -83,7 +83,12 @@ TEST_F(AnimationTest, DisposedOrDroppedClipStopsTicking) {
 
 TEST_F(AnimationTest, TweensOfDisplayPropertiesWithAutoAlphaAndTint) {
     auto q = std::make_shared<Quad>(10, 10);
-    clock.juggler().tween(q, 0.5).to(DisplayProps::x(*q), 100).to(DisplayProps::rotation(*q), 4).ease(ease::linear).start();
+    clock.juggler()
+        .tween(q, 0.5)
+        .to(DisplayProps::x(*q), 100)
+        .to(DisplayProps::rotation(*q), 4)
+        .ease(ease::linear)
+        .start();
     clock.juggler().tween(q, 0.5).autoAlpha(DisplayProps::autoAlpha(*q), 0).start();
     clock.juggler().tween(q, 0.5).toColor(DisplayProps::tint(*q), 0x000000).ease(ease::linear).start();
     clock.advance(0.25);
@@ -113,7 +118,12 @@ TEST_F(AnimationTest, DisposeCancelsTheObjectsTweensAndCalls) {
 TEST_F(AnimationTest, ClipRectIsTweenable) {
     auto bar = std::make_shared<Sprite>();
     bar->addChild(std::make_shared<Quad>(200, 20));
-    clock.juggler().tween(bar, 1).to(DisplayProps::clipX(*bar), 50).to(DisplayProps::clipWidth(*bar), 150).ease(ease::linear).start();
+    clock.juggler()
+        .tween(bar, 1)
+        .to(DisplayProps::clipX(*bar), 50)
+        .to(DisplayProps::clipWidth(*bar), 150)
+        .ease(ease::linear)
+        .start();
     clock.advance(1);
     ASSERT_TRUE(bar->clipRect());
     EXPECT_DOUBLE_EQ(bar->clipRect()->x, 50);
@@ -160,7 +170,8 @@ TEST_F(AnimationTest, EmitterEmitsForItsTimeFallsAndCompletes) {
 TEST(ParticleConfig, ReadsAttributesAndReportsBadOnes) {
     std::string error;
     auto c = ParticleConfig::fromXml(
-        R"(<particles lifespan="2" gravityY="200" startColor="#FF8800" blendMode="normal" maxParticles="50"/>)", &error);
+        R"(<particles lifespan="2" gravityY="200" startColor="#FF8800" blendMode="normal" maxParticles="50"/>)",
+        &error);
     EXPECT_EQ(error, "");
     EXPECT_DOUBLE_EQ(c.lifespan, 2);
     EXPECT_DOUBLE_EQ(c.gravityY, 200);
@@ -176,7 +187,8 @@ TEST(ParticleConfig, ReadsAttributesAndReportsBadOnes) {
 }
 
 TEST_F(AnimationTest, WaveFilterMovesWithTimeAndKeepsItsOriginStill) {
-    auto wave = std::make_shared<WaveFilter>(std::vector<WaveSource>{{0, 0.003, 4, 10, 20}, {0, 0.004, 2, 15, 5}});
+    auto wave =
+        std::make_shared<WaveFilter>(std::vector<WaveSource>{{0, 0.003, 4, 10, 20}, {0, 0.004, 2, 15, 5}});
     wave->attachTo(clock.juggler());
     EXPECT_DOUBLE_EQ(wave->displacement(0), 0);
     double before = wave->displacement(0.8);

@@ -1,5 +1,5 @@
-#include "engine/display/FontTable.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/display/FontTable.hpp"
 #include "tests/engine/display/DisplayTestSupport.hpp"
 
 #include "tests/support/TestPaths.hpp"
@@ -104,8 +104,9 @@ TEST(FontTable, LoadsANameToFileTableAndFindsTheBoldFaceBesideIt) {
     std::filesystem::copy_file(regular, dir.path() / "Face.ttf");
     std::filesystem::copy_file(bold, dir.path() / "Face-Bold.ttf");
     std::filesystem::copy_file(regular, dir.path() / "Plain.ttf");
-    std::ofstream(dir.path() / "fonts.txt") << "# comment\nTestFace = Face.ttf\nTestPlain = Plain.ttf  # trailing\n"
-                                              "broken line\nTestMissing = nowhere.ttf\n";
+    std::ofstream(dir.path() / "fonts.txt")
+        << "# comment\nTestFace = Face.ttf\nTestPlain = Plain.ttf  # trailing\n"
+           "broken line\nTestMissing = nowhere.ttf\n";
     EXPECT_EQ(fonts.loadTable((dir.path() / "fonts.txt").string()), 2);
     EXPECT_EQ(errors.reports.size(), 2u); // the two bad lines
     EXPECT_EQ(fonts.faceFor("TestFace", true).file, (dir.path() / "Face-Bold.ttf").string());

@@ -49,9 +49,9 @@ TEST(Touch, MovesAndEndGoToTheObjectWhereTheTouchBegan) {
     s.step(1, TouchPhase::Began, 50, 50);
     s.step(1, TouchPhase::Moved, 250, 50); // over the right button now
     s.step(1, TouchPhase::Ended, 250, 50);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"left:began@1", "panel:began@1", "stage:began@1", "left:moved@1",
-                                               "panel:moved@1", "stage:moved@1", "left:ended@1", "panel:ended@1",
-                                               "stage:ended@1"}));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"left:began@1", "panel:began@1", "stage:began@1",
+                                               "left:moved@1", "panel:moved@1", "stage:moved@1",
+                                               "left:ended@1", "panel:ended@1", "stage:ended@1"}));
 }
 
 TEST(Touch, StopPropagationEndsTheBubbling) {
@@ -86,8 +86,8 @@ TEST(Touch, TwoFingersAreRoutedApartAndTheStillOneIsStationary) {
     s.touches.enqueue(1, TouchPhase::Ended, 50, 50);
     s.touches.enqueue(2, TouchPhase::Ended, 260, 60);
     s.touches.process(0);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"left:ended@1", "panel:ended@1", "stage:ended@1", "right:ended@2",
-                                               "panel:ended@2", "stage:ended@2"}));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"left:ended@1", "panel:ended@1", "stage:ended@1",
+                                               "right:ended@2", "panel:ended@2", "stage:ended@2"}));
     EXPECT_TRUE(s.touches.currentTouches().empty());
 }
 

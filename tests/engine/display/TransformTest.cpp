@@ -29,9 +29,9 @@ struct NestedCase {
     const char* name;
     Props outer;
     Props inner;
-    Point local;         // a point of the 20 x 10 quad inside both
-    Point global;        // where it lands
-    Rectangle bounds;    // the quad's bounds in global space
+    Point local;      // a point of the 20 x 10 quad inside both
+    Point global;     // where it lands
+    Rectangle bounds; // the quad's bounds in global space
 };
 
 class NestedTransforms : public ::testing::TestWithParam<NestedCase> {};
@@ -65,13 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         NestedCase{"translated", {100, 50}, {10, 5}, {2, 3}, {112, 58}, {110, 55, 20, 10}},
         NestedCase{"scaled", {100, 50, 0, 0, 2, 2}, {10, 5}, {2, 3}, {124, 66}, {120, 60, 40, 20}},
         NestedCase{"mirrored", {100, 0, 0, 0, -1, 1}, {}, {5, 0}, {95, 0}, {80, 0, 20, 10}},
-        NestedCase{"mirrored twice", {100, 0, 0, 0, -1, 1}, {0, 0, 0, 0, -1, 1}, {5, 0}, {105, 0}, {100, 0, 20, 10}},
+        NestedCase{
+            "mirrored twice", {100, 0, 0, 0, -1, 1}, {0, 0, 0, 0, -1, 1}, {5, 0}, {105, 0}, {100, 0, 20, 10}},
         NestedCase{"rotated quarter", {0, 0, 0, 0, 1, 1, kPi / 2}, {}, {20, 0}, {0, 20}, {-10, 0, 10, 20}},
         NestedCase{"pivot", {50, 50, 10, 5}, {}, {10, 5}, {50, 50}, {40, 45, 20, 10}},
         NestedCase{"pivot rotated", {50, 50, 10, 5, 1, 1, kPi}, {}, {0, 0}, {60, 55}, {40, 45, 20, 10}},
-        NestedCase{"scale then rotate inner", {10, 10, 0, 0, 2, 1}, {0, 0, 0, 0, 1, 1, kPi / 2}, {10, 0},
-                   {10, 20}, {-10, 10, 20, 20}},
-        NestedCase{"mirrored and rotated", {0, 0, 0, 0, 1, -1}, {0, 0, 0, 0, 1, 1, kPi / 2}, {20, 0}, {0, -20},
+        NestedCase{"scale then rotate inner",
+                   {10, 10, 0, 0, 2, 1},
+                   {0, 0, 0, 0, 1, 1, kPi / 2},
+                   {10, 0},
+                   {10, 20},
+                   {-10, 10, 20, 20}},
+        NestedCase{"mirrored and rotated",
+                   {0, 0, 0, 0, 1, -1},
+                   {0, 0, 0, 0, 1, 1, kPi / 2},
+                   {20, 0},
+                   {0, -20},
                    {-10, -20, 10, 20}}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -84,8 +93,12 @@ TEST(DisplayObject, RotationReadsBackBetweenMinusPiAndPi) {
     Quad q(1, 1);
     const struct {
         double set, read;
-    } cases[] = {{0, 0}, {kPi / 2, kPi / 2}, {3 * kPi / 2, -kPi / 2}, {-3 * kPi / 2, kPi / 2},
-                 {2 * kPi + 0.25, 0.25}, {-5 * kPi + 0.1, -kPi + 0.1}};
+    } cases[] = {{0, 0},
+                 {kPi / 2, kPi / 2},
+                 {3 * kPi / 2, -kPi / 2},
+                 {-3 * kPi / 2, kPi / 2},
+                 {2 * kPi + 0.25, 0.25},
+                 {-5 * kPi + 0.1, -kPi + 0.1}};
     for (const auto& c : cases) {
         q.setRotation(c.set);
         EXPECT_NEAR(q.rotation(), c.read, 1e-9) << c.set;
@@ -140,7 +153,8 @@ TEST(Stage, NoBorderViewport) {
         Stage stage;
         stage.setViewport(c.w, c.h);
         EXPECT_DOUBLE_EQ(stage.contentScale(), c.scale);
-        EXPECT_THAT(stage.visVP(), RectNear(c.vis.x, c.vis.y, c.vis.width, c.vis.height)) << c.w << "x" << c.h;
+        EXPECT_THAT(stage.visVP(), RectNear(c.vis.x, c.vis.y, c.vis.width, c.vis.height))
+            << c.w << "x" << c.h;
         // The visible part's corners are the window's corners.
         Point tl = stage.stageToPixels(stage.visVP().x, stage.visVP().y);
         Point br = stage.stageToPixels(stage.visVP().right(), stage.visVP().bottom());

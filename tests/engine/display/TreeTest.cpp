@@ -45,13 +45,14 @@ TEST(Tree, StageNotificationsReachTheWholeSubtree) {
     for (auto* o : {a.get(), b.get(), c.get()}) log.watch(*o);
 
     stage->addChild(a);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:added", "a:addedToStage", "b:addedToStage", "c:addedToStage"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a:added", "a:addedToStage", "b:addedToStage", "c:addedToStage"}));
     EXPECT_EQ(c->stage(), stage.get());
 
     log.lines.clear();
     a->removeFromParent();
-    EXPECT_EQ(log.lines,
-              (std::vector<std::string>{"a:removed", "a:removedFromStage", "b:removedFromStage", "c:removedFromStage"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:removed", "a:removedFromStage", "b:removedFromStage",
+                                                   "c:removedFromStage"}));
     EXPECT_EQ(c->stage(), nullptr);
 }
 

@@ -154,7 +154,7 @@ TEST_F(RenderTest, BlendModes) {
     } cases[] = {
         {BlendMode::Normal, 0xBF4040}, // half red over grey
         {BlendMode::None, replaced},
-        {BlendMode::Add, 0xFF8080},    // grey + half red
+        {BlendMode::Add, 0xFF8080},        // grey + half red
         {BlendMode::Multiply, multiplied}, // grey times red, half strength
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -166,7 +166,8 @@ TEST_F(RenderTest, BlendModes) {
     }
     Bitmap shot = frame();
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_THAT(rgb(shot, int(i) * 40 + 16, 16), ColourNear(cases[i].expected, 4)) << blendModeName(cases[i].mode);
+        EXPECT_THAT(rgb(shot, int(i) * 40 + 16, 16), ColourNear(cases[i].expected, 4))
+            << blendModeName(cases[i].mode);
 }
 
 TEST_F(RenderTest, MaskShowsOnlyWhereTheMaskIsOpaque) {
@@ -197,7 +198,7 @@ TEST_F(RenderTest, FlattenedSubtreeShowsItsCachedPicture) {
     stage->addChild(group);
     group->flatten();
     Bitmap first = frame();
-    q->setColor(0x0000FF); // not shown until flattened again
+    q->setColor(0x0000FF);                // not shown until flattened again
     group->setRotation(3.14159265358979); // but the cached picture moves with the object
     Bitmap second = frame();
     EXPECT_THAT(rgb(first, 60, 60), ColourNear(0xFF0000u, 3));
@@ -251,6 +252,7 @@ TEST_F(RenderTest, ScreenshotWritesAPng) {
     EXPECT_EQ(window->renderer().screenshot(file), "");
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     EXPECT_NE(window->renderer().screenshot((dir.path() / "no" / "such" / "dir.png").string()), "");
+    window->renderer().present();
 }
 
 TEST_F(RenderTest, TexturesOfDeadSourcesAreFreed) {
