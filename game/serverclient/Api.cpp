@@ -1,0 +1,49 @@
+#include "game/serverclient/Api.hpp"
+
+#include <utility>
+
+namespace game {
+
+using nlohmann::json;
+
+Api::Api(engine::Network& network, Options options)
+    : base(*this), battle(*this), quiz(*this), network_(network), options_(std::move(options)) {}
+
+Api::~Api() {
+    if (socket_) socket_->close();
+}
+
+void Api::httpConnect(const std::string& baseAddress, std::function<void()> callback) {
+    http_ = CommunicatorHttp::create(
+        network_.http(), baseAddress,
+        {options_.systemName, options_.connectTimeout, options_.totalTimeout, options_.report});
+    http_->send("server/status", [callback = std::move(callback)](const json& reply) {
+        auto data = reply.find("data");
+        if (data == reply.end() || !data->is_object()) return;
+        auto status = data->find("status");
+        if (status != data->end() && *status == "OK" && callback) callback();
+    });
+}
+
+void Api::socketConnect(const std::string& address, std::function<void()> connectCallback,
+                        std::function<void()> disconnectCallback) {
+    socketDisconnect();
+    socket_ = CommunicatorSocket::create(network_, address, options_.report);
+    socket_->on(JSONSocket::EVENT_CONNECT, JSONSocket::Listener(std::move(connectCallback)));
+    if (disconnectCallback)
+        socket_->on(JSONSocket::EVENT_DISCONNECT, JSONSocket::Listener(std::move(disconnectCallback)));
+}
+
+void Api::socketDisconnect() {
+    if (!socket_) return;
+    std::shared_ptr<CommunicatorSocket> socket = socket_;
+    socket->closeHandler();
+    socket->close();
+    if (socket_ == socket) socket_.reset(); // a listener may have connected a new one
+}
+
+void Api::report(const std::string& message) const {
+    engine::deliverReport(options_.report, {"Api", message, ""});
+}
+
+} // namespace game

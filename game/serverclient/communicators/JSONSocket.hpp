@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/net/Network.hpp"
+#include "engine/net/Socket.hpp"
+#include "engine/system/ErrorReporter.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// A TCP connection that carries one JSON text per line, both ways, with lists of connect, data
+// and disconnect listeners. Lines arrive from the network poll; a line that is not JSON is
+// reported and skipped, the lines after it are still delivered. The disconnect listeners run
+// once per socket, whether the server closed it or the client did. Owned by a shared_ptr.
+class JSONSocket : public std::enable_shared_from_this<JSONSocket> {
+public:
+    static constexpr std::string_view PACKAGE_SEPARATOR = "\n";
+    static constexpr int EVENT_CONNECT = 1;
+    static constexpr int EVENT_DATA = 2;
+    static constexpr int EVENT_DISCONNECT = 3;
+
+    using Listener = std::function<void()>;
+    using DataListener = std::function<void(const nlohmann::json& value)>;
+
+    // Host and port of "host:port": the host is the text before the first ":", the port the
+    // decimal number at the start of the text after the last ":" (0 when there is none).
+    struct Address {
+        std::string host;
+        int port = 0;
+    };
+    static Address parseAddress(std::string_view address);
+
+    virtual ~JSONSocket();
+    JSONSocket(const JSONSocket&) = delete;
+    JSONSocket& operator=(const JSONSocket&) = delete;
+
+    // Connect (1) and disconnect (3) listeners take nothing; data (2) listeners one decoded value.
+    void on(int listenerId, Listener fn);
+    void on(int listenerId, DataListener fn);
+
+    // Writes the value's JSON text and the separator; goes out at once while the connection is
+    // open. Reported and lost when the connection has gone.
+    void send(const nlohmann::json& value);
+
+    void connectHandler();
+    // Runs the disconnect listeners, the first time only.
+    void closeHandler();
+
+    // Ends the connection without a disconnect notification.
+    void close();
+    bool isOpen() const;
+
+protected:
+    JSONSocket(engine::Network& network, engine::ErrorReporter report);
+    // Starts connecting; call once the object is owned by a shared_ptr.
+    void connect(const std::string& address);
+    void report(const std::string& message) const;
+
+private:
+    void lineReceived(const std::string& line);
+
+    std::shared_ptr<engine::Socket> socket_;
+    engine::ErrorReporter report_;
+    std::string address_;
+    std::vector<Listener> connectListeners_;
+    std::vector<DataListener> dataListeners_;
+    std::vector<Listener> disconnectListeners_;
+    bool disconnected_ = false;
+};
+
+} // namespace game
