@@ -1,13 +1,29 @@
 #include "game/serverclient/Api.hpp"
 
+#include "game/controllers/ErrorController.hpp"
+
+#include <stdexcept>
 #include <utility>
 
 namespace game {
 
 using nlohmann::json;
 
+namespace {
+
+// The server client reports through the error log's static report.
+engine::ErrorReporter staticErrorLog() {
+    return [](const engine::ErrorReport& report) {
+        ErrorController::staticErrorHandler(std::runtime_error(report.where + ": " + report.message));
+    };
+}
+
+} // namespace
+
 Api::Api(engine::Network& network, Options options)
-    : base(*this), battle(*this), quiz(*this), network_(network), options_(std::move(options)) {}
+    : base(*this), battle(*this), quiz(*this), network_(network), options_(std::move(options)) {
+    if (!options_.report) options_.report = staticErrorLog();
+}
 
 Api::~Api() {
     if (socket_) socket_->close();

@@ -22,7 +22,7 @@ public:
         std::string systemName;
         double connectTimeout = CommunicatorHttp::kConnectTimeout;
         double totalTimeout = CommunicatorHttp::kTotalTimeout;
-        engine::ErrorReporter report; // empty: the engine's error handler
+        engine::ErrorReporter report; // empty: the error log's static report
     };
 
     Api(engine::Network& network, Options options);

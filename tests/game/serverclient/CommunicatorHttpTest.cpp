@@ -66,25 +66,46 @@ TEST_F(CommunicatorHttpTest, FlattensNestedParametersIntoBracketedKeys) {
         {"empty object: nothing", json::object(), {}},
         {"nested objects", json{{"a", {{"b", {{"c", 1}}}}}}, {{"a[b][c]", "1"}}},
         {"arrays from 0", json{{"ids", {4, 9}}}, {{"ids[0]", "4"}, {"ids[1]", "9"}}},
-        {"objects in arrays", json{{"list", {{{"x", 1}}, {{"y", "t"}}}}}, {{"list[0][x]", "1"}, {"list[1][y]", "t"}}},
+        {"objects in arrays",
+         json{{"list", {{{"x", 1}}, {{"y", "t"}}}}},
+         {{"list[0][x]", "1"}, {"list[1][y]", "t"}}},
         {"arrays in arrays", json{{"m", {{1, 2}}}}, {{"m[0][0]", "1"}, {"m[0][1]", "2"}}},
         {"null, {} and [] emit nothing",
-         json{{"n", nullptr}, {"o", json::object()}, {"a", json::array()}, {"deep", {{"n", nullptr}, {"e", json::array()}}}, {"keep", "k"}},
+         json{{"n", nullptr},
+              {"o", json::object()},
+              {"a", json::array()},
+              {"deep", {{"n", nullptr}, {"e", json::array()}}},
+              {"keep", "k"}},
          {{"keep", "k"}}},
         {"only a null member", json{{"lastLoadedLocale", nullptr}}, {}},
         {"false, true, 0 and the empty text",
          json{{"f", false}, {"t", true}, {"z", 0}, {"e", ""}},
          {{"f", "false"}, {"t", "true"}, {"z", "0"}, {"e", ""}}},
         {"integral numbers without a fraction",
-         json{{"i", 5.0}, {"neg", -3.0}, {"big", 1e15}, {"frac", 2.5}, {"int", 7}, {"u", 18446744073709551615u}},
-         {{"i", "5"}, {"neg", "-3"}, {"big", "1000000000000000"}, {"frac", "2.5"}, {"int", "7"}, {"u", "18446744073709551615"}}},
-        {"booster with a unit", json{{"type", "restore_tower"}, {"data", {{"army", 3}}}},
+         json{{"i", 5.0},
+              {"neg", -3.0},
+              {"big", 1e15},
+              {"frac", 2.5},
+              {"int", 7},
+              {"u", 18446744073709551615u}},
+         {{"i", "5"},
+          {"neg", "-3"},
+          {"big", "1000000000000000"},
+          {"frac", "2.5"},
+          {"int", "7"},
+          {"u", "18446744073709551615"}}},
+        {"booster with a unit",
+         json{{"type", "restore_tower"}, {"data", {{"army", 3}}}},
          {{"type", "restore_tower"}, {"data[army]", "3"}}},
-        {"booster with an empty list", json{{"type", "question5050"}, {"data", json::array()}}, {{"type", "question5050"}}},
+        {"booster with an empty list",
+         json{{"type", "question5050"}, {"data", json::array()}},
+         {{"type", "question5050"}}},
         {"names and values that need escaping",
          json{{"a&b=c", "x=y&z"}, {"utf8", "caf\xC3\xA9 \xE2\x82\xAC"}, {"signs", "a b+c%20[]"}},
          {{"a&b=c", "x=y&z"}, {"utf8", "caf\xC3\xA9 \xE2\x82\xAC"}, {"signs", "a b+c%20[]"}}},
-        {"platform and os are overwritten", json{{"platform", "web"}, {"os", "Linux"}, {"x", "1"}}, {{"x", "1"}}},
+        {"platform and os are overwritten",
+         json{{"platform", "web"}, {"os", "Linux"}, {"x", "1"}},
+         {{"x", "1"}}},
     };
     auto http = client();
     for (const auto& c : cases) {
@@ -116,14 +137,26 @@ struct GetCase {
 
 TEST_F(CommunicatorHttpTest, GetCarriesPlatformOsAndTheSessionInTheQuery) {
     const std::vector<GetCase> cases = {
-        {"iOS, no session yet", "iOS", std::nullopt, {{"doit", "true"}, {"platform", "mobile"}, {"os", "iOS"}}},
-        {"iOS with a session", "iOS", "abc123",
+        {"iOS, no session yet",
+         "iOS",
+         std::nullopt,
+         {{"doit", "true"}, {"platform", "mobile"}, {"os", "iOS"}}},
+        {"iOS with a session",
+         "iOS",
+         "abc123",
          {{"doit", "true"}, {"platform", "mobile"}, {"os", "iOS"}, {"session", "abc123"}}},
-        {"an empty session is sent", "Linux", "",
+        {"an empty session is sent",
+         "Linux",
+         "",
          {{"doit", "true"}, {"platform", "mobile"}, {"os", "Android"}, {"session", ""}}},
-        {"a session that needs escaping", "Apple iOS 17", "a b&c=d/\xC3\xA9",
+        {"a session that needs escaping",
+         "Apple iOS 17",
+         "a b&c=d/\xC3\xA9",
          {{"doit", "true"}, {"platform", "mobile"}, {"os", "iOS"}, {"session", "a b&c=d/\xC3\xA9"}}},
-        {"any other system is Android", "Android", "s", {{"doit", "true"}, {"platform", "mobile"}, {"os", "Android"}, {"session", "s"}}},
+        {"any other system is Android",
+         "Android",
+         "s",
+         {{"doit", "true"}, {"platform", "mobile"}, {"os", "Android"}, {"session", "s"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +186,8 @@ TEST_F(CommunicatorHttpTest, PostCarriesTheSessionInTheAddressAndTheRestInTheBod
         {"with a session", "abc123", "//users/requests/accept?session=abc123", "abc123"},
         {"with an empty session", "", "//users/requests/accept?session=", ""},
         {"before any session", std::nullopt, "//users/requests/accept?session=", ""},
-        {"a session that needs escaping", "a b&c=d", "//users/requests/accept?session=a%20b%26c%3Dd", "a b&c=d"},
+        {"a session that needs escaping", "a b&c=d", "//users/requests/accept?session=a%20b%26c%3Dd",
+         "a b&c=d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +202,8 @@ TEST_F(CommunicatorHttpTest, PostCarriesTheSessionInTheAddressAndTheRestInTheBod
         EXPECT_EQ(sent[0]["path"], "/users/requests/accept");
         EXPECT_EQ(sent[0]["target"].get<std::string>(), c.targetStart);
         EXPECT_EQ(vars(sent[0]["query"]), (Vars{{"session", c.sessionSent}}));
-        EXPECT_EQ(vars(sent[0]["form"]), (Vars{{"ids[0]", "4"}, {"ids[1]", "9"}, {"platform", "mobile"}, {"os", "iOS"}}));
+        EXPECT_EQ(vars(sent[0]["form"]),
+                  (Vars{{"ids[0]", "4"}, {"ids[1]", "9"}, {"platform", "mobile"}, {"os", "iOS"}}));
         ASSERT_EQ(replies.size(), 1u);
         EXPECT_EQ(replies[0]["data"]["action"], "/users/requests/accept");
         replies.clear();
@@ -233,8 +268,8 @@ TEST_F(CommunicatorHttpTest, CountsRequestsAndReportsAllCompleteBeforeTheLastCal
     http->send("envelope/ok", logged("ok"));
     EXPECT_EQ(http->activeRequests(), 2);
     ASSERT_TRUE(until([&] { return replies.size() == 2; }));
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "start", "callback ok", "complete", "callback later", "start",
-                                             "active 1", "complete", "callback follow-up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "start", "callback ok", "complete", "callback later",
+                                             "start", "active 1", "complete", "callback follow-up"}));
     EXPECT_EQ(http->activeRequests(), 0);
 }
 
@@ -274,7 +309,7 @@ TEST_F(CommunicatorHttpTest, TransportFailuresAndTimeoutsTakeTheSendFailPath) {
         SCOPED_TRACE(c.name);
         log.clear();
         auto http = client("Linux", c.totalTimeout, c.base);
-        http->send(c.action, logged(c.name), json{{"x", 1}}, true);
+        http->send(c.action, logged(c.name));
         ASSERT_TRUE(idle(*http));
         EXPECT_EQ(log, (std::vector<std::string>{"start", "sendFail", "complete"}));
     }

@@ -57,12 +57,14 @@ protected:
         return got;
     }
 
+public:
     static std::map<std::string, std::string> vars(const json& object) {
         std::map<std::string, std::string> out;
         for (const auto& [k, v] : object.items()) out[k] = v.get<std::string>();
         return out;
     }
 
+protected:
     bool reported(const std::string& part) const {
         for (const auto& r : reports)
             if (r.find(part) != std::string::npos) return true;
