@@ -196,8 +196,10 @@ void CommunicatorHttp::completed(engine::HttpClient::RequestId id, const std::st
 }
 
 void CommunicatorHttp::failed(engine::HttpClient::RequestId id, const std::string& action,
-                              const engine::HttpError&) {
+                              const engine::HttpError& error) {
     inFlight_.erase(id);
+    if (error.kind == engine::HttpErrorKind::BadAddress)
+        report("request " + action + " refused: " + error.message);
     runSendFail(action);
     finishOne();
 }

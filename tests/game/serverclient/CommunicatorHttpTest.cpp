@@ -296,22 +296,26 @@ struct FailureCase {
     std::string base;
     std::string action;
     double totalTimeout;
+    bool reported; // a refusal to start is a fault of ours; the network's failures are not
 };
 
 TEST_F(CommunicatorHttpTest, TransportFailuresAndTimeoutsTakeTheSendFailPath) {
     const std::vector<FailureCase> cases = {
-        {"refused", "http://127.0.0.1:" + std::to_string(net_test::closedPort()) + "/", "users/info", 30},
-        {"closed without a body", server.baseUrl(), "envelope/close", 30},
-        {"timed out", server.baseUrl(), "envelope/slow", 0.5},
-        {"not an http address", "ftp://127.0.0.1/", "users/info", 30},
+        {"refused", "http://127.0.0.1:" + std::to_string(net_test::closedPort()) + "/", "users/info", 30,
+         false},
+        {"closed without a body", server.baseUrl(), "envelope/close", 30, false},
+        {"timed out", server.baseUrl(), "envelope/slow", 0.5, false},
+        {"not an http address", "ftp://127.0.0.1/", "users/info", 30, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
+        reports.clear();
         auto http = client("Linux", c.totalTimeout, c.base);
         http->send(c.action, logged(c.name));
         ASSERT_TRUE(idle(*http));
         EXPECT_EQ(log, (std::vector<std::string>{"start", "sendFail", "complete"}));
+        EXPECT_EQ(reports.size(), c.reported ? 1u : 0u);
     }
     EXPECT_TRUE(replies.empty());
 }
