@@ -393,6 +393,13 @@ std::shared_ptr<const Sound> Audio::loadFile(const std::filesystem::path& file) 
                                    std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+void Audio::setSoundSource(std::weak_ptr<const AssetManager> assets) {
+    lookup_ = [assets](const std::string& id) -> std::shared_ptr<const Sound> {
+        auto store = assets.lock();
+        return store ? store->getSound(id) : nullptr;
+    };
+}
+
 std::shared_ptr<SoundChannel> Audio::playSound(const std::string& id, double startMs, int loops,
                                                double volume) {
     auto sound = lookup_ ? lookup_(id) : nullptr;

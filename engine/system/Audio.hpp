@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/AssetManager.hpp"
 #include "engine/assets/Sound.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Subscription.hpp"
@@ -32,6 +33,8 @@ public:
 
     // Where sounds by id come from (the asset manager's sounds).
     void setSoundLookup(SoundLookup lookup) { lookup_ = std::move(lookup); }
+    // Sounds by id from the asset manager, held weakly.
+    void setSoundSource(std::weak_ptr<const AssetManager> assets);
     // A sound file read into memory; nothing (reported) when it cannot be read.
     std::shared_ptr<const Sound> loadFile(const std::filesystem::path& file) const;
 

@@ -73,7 +73,28 @@ std::optional<std::string> encode(SDL_Surface* bitmap, std::string* error, Save 
     return std::move(buffer.bytes);
 }
 
+// The bitmap's pixels seen as a surface (no copy); null for an empty bitmap.
+SDL_Surface* surfaceOf(const Bitmap& bitmap) {
+    if (bitmap.empty()) return nullptr;
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.data()), bitmap.width(),
+                                              bitmap.height(), 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32);
+}
+
 } // namespace
+
+std::optional<std::string> ImageEncoder::encodePng(const Bitmap& bitmap, std::string* error) {
+    SDL_Surface* surface = surfaceOf(bitmap);
+    auto bytes = encodePng(surface, error);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+std::optional<std::string> ImageEncoder::encodeJpeg(const Bitmap& bitmap, int quality, std::string* error) {
+    SDL_Surface* surface = surfaceOf(bitmap);
+    auto bytes = encodeJpeg(surface, quality, error);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
 
 std::optional<std::string> ImageEncoder::encodePng(SDL_Surface* bitmap, std::string* error) {
     return encode(bitmap, error, [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });

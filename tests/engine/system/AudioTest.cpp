@@ -1,4 +1,6 @@
 #include "engine/system/Audio.hpp"
+
+#include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Juggler.hpp"
 
@@ -166,6 +168,25 @@ TEST_F(AudioFixture, SoundsByIdComeFromTheLookup) {
     CompletionCounter done(*channel);
     ASSERT_TRUE(frameUntil([&] { return done.count > 0; }));
     EXPECT_TRUE(reports.empty()); // a missing id is no error
+}
+
+TEST_F(AudioFixture, TheGamesOwnSoundsPlayFromTheAssetManager) {
+    auto assets = std::make_shared<engine::AssetManager>();
+    assets->enqueue(asset_paths::sound);
+    assets->enqueue(std::string(asset_paths::embedded) + "/LoadingMusic.ogg");
+    assets->loadQueueNow();
+    audio.setSoundSource(assets);
+    auto click = audio.playSound("clickSnd");
+    ASSERT_NE(click, nullptr);
+    CompletionCounter clicked(*click);
+    auto music = audio.playMusicById("LoadingMusic", 2000);
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(frameUntil([&] { return clicked.count > 0 && music->position() > 2050; }));
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(audio.playSound("noSuchSound"), nullptr);
+    assets.reset(); // held weakly
+    EXPECT_EQ(audio.playSound("clickSnd"), nullptr);
+    EXPECT_TRUE(reports.empty()) << reports[0];
 }
 
 TEST_F(AudioFixture, AnUndecodableSoundIsReportedAndCompletesOnTheNextFrame) {
