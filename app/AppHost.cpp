@@ -107,6 +107,7 @@ bool AppHost::start() {
         window_->window(),
         engine::SystemServices::Settings{options_.dataDir, options_.headless,
                                          engine::PlatformInfo::deviceFromText(options_.device)});
+    native_ = engine::NativeServices::desktop(services_->storage());
     int flagsImg = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(flagsImg) & flagsImg) != flagsImg)
         std::fprintf(stderr, "thanecraft: image codecs incomplete: %s\n", IMG_GetError());
@@ -134,6 +135,7 @@ void AppHost::stop() {
     afterFrame_ = nullptr;
     scene_.reset();
     subscriptions_.clear();
+    native_.reset();
     services_.reset();
     pointer_.reset();
     touches_.reset();

@@ -4,6 +4,7 @@
 #include "engine/display/SdlTouchInput.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TouchProcessor.hpp"
+#include "engine/native/NativeServices.hpp"
 #include "engine/net/Network.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
@@ -30,6 +31,8 @@ public:
 
     // The runtime services (storage, activation, alerts, error guard); valid while running.
     engine::SystemServices& services() { return *services_; }
+    // The phone services: desktop stand-ins; valid while running.
+    engine::NativeServices& native() { return *native_; }
     // The 480 x 320 design stage shown "no border" in the window; valid while running.
     engine::Stage& stage() { return *stage_; }
 
@@ -62,6 +65,7 @@ private:
     std::function<void()> afterFrame_;
     std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<engine::SystemServices> services_;
+    std::unique_ptr<engine::NativeServices> native_;
     bool quit_ = false;
     long frame_ = 0;
     double gameTime_ = 0;

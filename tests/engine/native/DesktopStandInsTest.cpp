@@ -2,7 +2,9 @@
 #include "engine/native/DesktopIosStore.hpp"
 #include "engine/native/DesktopPushNotifications.hpp"
 #include "engine/native/DesktopSocialNetwork.hpp"
+#include "engine/native/NativeServices.hpp"
 #include "engine/native/NotSupported.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +51,17 @@ TEST(DesktopStandIns, SayNotSupportedAndFailEveryRequest) {
     push.registerDevice("sender", [&](const PushNotifications::Registration& r) { note(r.ok, r.error); });
 
     EXPECT_EQ(errors, std::vector<std::string>(9, kNotSupported));
+}
+
+TEST(NativeServices, TheDesktopSetKeepsItsDeviceIdInTheAppStorage) {
+    testing_support::TempDir dir;
+    AppStorage storage(dir.path());
+    auto native = NativeServices::desktop(storage);
+    EXPECT_FALSE(native->social().isSupported());
+    EXPECT_FALSE(native->iosStore().isSupported());
+    EXPECT_FALSE(native->androidBilling().isSupported());
+    EXPECT_FALSE(native->push().isSupported());
+    std::string id = native->device().deviceId();
+    EXPECT_EQ(storage.readFile("deviceId"), id + "\n");
+    EXPECT_EQ(NativeServices::desktop(storage)->device().deviceId(), id);
 }
