@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the battle lobby.
+class BattleLobbyMediator {};
+
+} // namespace game

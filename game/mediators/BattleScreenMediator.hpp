@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the battle screen.
+class BattleScreenMediator {};
+
+} // namespace game

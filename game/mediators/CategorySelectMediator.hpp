@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the category selection screen.
+class CategorySelectMediator {};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the conquest screen.
+class ConquestScreenMediator {};
+
+} // namespace game

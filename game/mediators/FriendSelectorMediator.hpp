@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the friend selector.
+class FriendSelectorMediator {};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the matchmaking window.
+class LobbyWindowMediator {};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the main menu bar.
+class MainMenuMediator {};
+
+} // namespace game

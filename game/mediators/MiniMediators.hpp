@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the small windows.
+class MiniMediators {};
+
+} // namespace game

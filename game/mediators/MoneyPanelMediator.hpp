@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the gold counter.
+class MoneyPanelMediator {};
+
+} // namespace game

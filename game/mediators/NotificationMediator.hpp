@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the notification centre.
+class NotificationMediator {};
+
+} // namespace game

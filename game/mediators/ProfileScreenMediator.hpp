@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the profile screen.
+class ProfileScreenMediator {};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the rankings screen.
+class RankingsScreenMediator {};
+
+} // namespace game

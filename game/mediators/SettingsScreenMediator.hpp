@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the settings screen.
+class SettingsScreenMediator {};
+
+} // namespace game

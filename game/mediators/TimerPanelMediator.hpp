@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Mediates the question timer.
+class TimerPanelMediator {};
+
+} // namespace game

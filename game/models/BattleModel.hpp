@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The battles and the battle being played.
+class BattleModel {};
+
+} // namespace game

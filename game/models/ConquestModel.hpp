@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The state of a conquest match.
+class ConquestModel {};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Friends, requests and notifications.
+class SocialModel {};
+
+} // namespace game
