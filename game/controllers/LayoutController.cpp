@@ -8,10 +8,11 @@ namespace game {
 
 double LayoutController::TOOLTIP_TEXT_SIZE = 0;
 
-LayoutController::Rect LayoutController::visibleViewport(double scale, double screenWidth, double screenHeight) {
+LayoutController::Rect LayoutController::visibleViewport(double scale, double screenWidth,
+                                                         double screenHeight) {
     if (!(scale > 0)) return {0, 0, kStageWidth, kStageHeight};
-    return {(kStageWidth * scale - screenWidth) / 2 / scale, (kStageHeight * scale - screenHeight) / 2 / scale,
-            screenWidth / scale, screenHeight / scale};
+    return {(kStageWidth * scale - screenWidth) / 2 / scale,
+            (kStageHeight * scale - screenHeight) / 2 / scale, screenWidth / scale, screenHeight / scale};
 }
 
 LayoutController::LayoutController(const Rect& visibleViewport, bool phone)
@@ -37,16 +38,22 @@ double LayoutController::relY(double val, const OptRect& r) const {
     return R.y + R.height * val / 100;
 }
 
-double LayoutController::relWidth(double val, const OptRect& r) const { return orVisible(r).width * val / 100; }
+double LayoutController::relWidth(double val, const OptRect& r) const {
+    return orVisible(r).width * val / 100;
+}
 
-double LayoutController::relHeight(double val, const OptRect& r) const { return orVisible(r).height * val / 100; }
+double LayoutController::relHeight(double val, const OptRect& r) const {
+    return orVisible(r).height * val / 100;
+}
 
-void LayoutController::setRelativeSize(engine::DisplayObject& obj, double w, double h, const OptRect& r) const {
+void LayoutController::setRelativeSize(engine::DisplayObject& obj, double w, double h,
+                                       const OptRect& r) const {
     obj.setWidth(relWidth(w, r));
     obj.setHeight(relHeight(h, r));
 }
 
-void LayoutController::setToRelativeRectangle(engine::DisplayObject& obj, const Rect& box, const OptRect& l) const {
+void LayoutController::setToRelativeRectangle(engine::DisplayObject& obj, const Rect& box,
+                                              const OptRect& l) const {
     obj.setX(relX(box.x, l));
     obj.setY(relY(box.y, l));
     obj.setWidth(relWidth(box.width, l));
@@ -60,7 +67,9 @@ void LayoutController::setToRectangle(engine::DisplayObject& obj, const Rect& re
     obj.setHeight(rect.height);
 }
 
-void LayoutController::scaleToVisibleStage(engine::DisplayObject& obj) const { setToRectangle(obj, visVP); }
+void LayoutController::scaleToVisibleStage(engine::DisplayObject& obj) const {
+    setToRectangle(obj, visVP);
+}
 
 namespace {
 

@@ -33,8 +33,8 @@ public:
 
     const Rect viewPort{0, 0, kStageWidth, kStageHeight};
     const Rect visVP;
-    const Rect menuRect; // top 15 % of visVP: the main menu bar
-    const Rect mainRect; // the 85 % below it
+    const Rect menuRect;                  // top 15 % of visVP: the main menu bar
+    const Rect mainRect;                  // the 85 % below it
     const double mainMenuButtonSize = 10; // percent of the visible height
     // Text size of tooltips: 2 % of the visible height, in stage units.
     static double TOOLTIP_TEXT_SIZE;

@@ -49,7 +49,8 @@ TEST(LayoutController, ConversionsTakeAnyPercentAndAnyRectangle) {
         double val;
         double x, y, w, h;
     };
-    const Case cases[] = {{0, 10, 20, 0, 0}, {50, 110, 70, 100, 50}, {-10, -10, 10, -20, -10}, {150, 310, 170, 300, 150}};
+    const Case cases[] = {
+        {0, 10, 20, 0, 0}, {50, 110, 70, 100, 50}, {-10, -10, 10, -20, -10}, {150, 310, 170, 300, 150}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.val);
         EXPECT_DOUBLE_EQ(layout.relX(c.val, r), c.x);
