@@ -263,3 +263,63 @@ TEST(Container, WiringMistakesStopTheStart) {
         EXPECT_THROW(c.make<GameModel>(), ContainerError); // nothing is registered later
     }
 }
+
+namespace {
+
+std::vector<std::string>* screenLog = nullptr;
+
+struct LoggedScreen : Sprite, Injectable {
+    LoggedScreen() { screenLog->push_back("construct"); }
+    void inject(Container&) override { screenLog->push_back("inject"); }
+    void postConstruct() override { screenLog->push_back("post-construct"); }
+};
+
+// Serves LoggedScreen as a screen mediator does: destroys it when it goes, creates it when it comes.
+struct ScreenMediator : Injectable {
+    void inject(Container& c) override {
+        c.onViewAdded<LoggedScreen>(this, &ScreenMediator::added);
+        c.onViewRemoved<LoggedScreen>(this, &ScreenMediator::removed);
+        c.onViewAdded<Window>(this, &ScreenMediator::windowAdded);
+    }
+    void added(const std::shared_ptr<LoggedScreen>&) { screenLog->push_back("view added"); }
+    void removed(const std::shared_ptr<LoggedScreen>& s) {
+        screenLog->push_back("view removed");
+        s->dispose();
+    }
+    // A window that closes itself in its own callback.
+    void windowAdded(const std::shared_ptr<Window>& w) { w->removeFromParent(); }
+};
+
+} // namespace
+
+TEST(Container, ASetScreenRemovesTheOldScreenBeforeTheNewOneIsMade) {
+    std::vector<std::string> log;
+    screenLog = &log;
+    {
+        Container c;
+        c.make<GameModel>();
+        c.make<ScreenMediator>();
+        auto root = std::make_shared<Root>();
+        auto subView = std::make_shared<ViewManager>(root->screens);
+        c.add("subView", subView);
+        c.addRootView(root);
+        c.start();
+        subView->setScreen(ViewClass::of<LoggedScreen>());
+        log.push_back("--");
+        auto first = subView->screen();
+        subView->setScreen(ViewClass::of<LoggedScreen>());
+        EXPECT_TRUE(first->isDisposed());
+        EXPECT_EQ(log, (std::vector<std::string>{"construct", "inject", "post-construct", "view added", "--",
+                                                 "view removed", "construct", "inject", "post-construct",
+                                                 "view added"}));
+
+        auto window = std::make_shared<Window>();
+        auto mainView = std::make_shared<ViewManager>(root->windows);
+        mainView->addView(window);
+        EXPECT_EQ(window->parent(), nullptr);
+        EXPECT_FALSE(mainView->holds(window.get()));
+        c.dispatcher().dispatchEventWith("PING");
+        EXPECT_EQ(window->pings, 0); // its handlers ended when it closed
+    }
+    screenLog = nullptr;
+}
