@@ -232,7 +232,7 @@ void AppHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         services_->activation().handle(e);
-        if (pointer_->handle(e)) continue;
+        if (pointer_->handle(e) || window_->renderer().handleEvent(e)) continue;
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
     }

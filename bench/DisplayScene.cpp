@@ -24,7 +24,8 @@ std::shared_ptr<TextureAtlas> atlas16() {
         for (int x = 0; x < 128; ++x)
             sheet.setPixel(x, y, (uint32_t(x * 2) << 24) | (uint32_t(y * 2) << 16) | 0x80FF);
     auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(std::move(sheet), 2));
-    for (int i = 0; i < 16; ++i) atlas->addRegion("cell" + std::to_string(i), {(i % 4) * 32.0, (i / 4) * 32.0, 32, 32});
+    for (int i = 0; i < 16; ++i)
+        atlas->addRegion("cell" + std::to_string(i), {(i % 4) * 32.0, (i / 4) * 32.0, 32, 32});
     return atlas;
 }
 
@@ -52,7 +53,8 @@ struct Scene {
             img->setPivot(8, 8);
             stage->addChild(img);
             if (i % 10 == 0) {
-                clock.juggler().tween(img, 1 + (i % 7) * 0.1)
+                clock.juggler()
+                    .tween(img, 1 + (i % 7) * 0.1)
                     .to(DisplayProps::x(*img), img->x() + 40)
                     .to(DisplayProps::rotation(*img), 3)
                     .autoAlpha(DisplayProps::autoAlpha(*img), 0.3)

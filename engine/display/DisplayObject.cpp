@@ -198,8 +198,18 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const
     return up.concat(targetUp.inverted());
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+Rectangle DisplayObject::contentBounds(const DisplayObject* target) const {
     return getTransformationMatrix(target).transformBounds(localBounds());
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+    Rectangle out = contentBounds(target);
+    if (clipRect_) {
+        Rectangle clip = getTransformationMatrix(target).transformBounds(*clipRect_);
+        Rectangle cut = out.intersection(clip);
+        out = cut.isEmpty() ? Rectangle{clip.x, clip.y, 0, 0} : cut;
+    }
+    return out;
 }
 
 Point DisplayObject::localToGlobal(const Point& local) const {
@@ -213,6 +223,7 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 DisplayObject* DisplayObject::hitTest(const Point& local, bool forTouch) {
     if (forTouch && (!visible_ || !touchable_)) return nullptr;
     if (!forTouch && !visible_) return nullptr;
+    if (clipRect_ && !clipRect_->contains(local)) return nullptr;
     if (mask_ && !maskBounds().contains(local)) return nullptr;
     return hitTestContent(local, forTouch);
 }
@@ -244,6 +255,11 @@ void DisplayObject::draw(Painter& painter) {
     painter.multiplyAlpha(alpha_);
     painter.multiplyTint(tint_);
     painter.setBlendMode(blendMode_);
+    if (clipRect_) painter.clipTo(*clipRect_);
+    if (painter.clippedAway()) {
+        painter.pop();
+        return;
+    }
     if (filter_)
         drawFiltered(painter);
     else if (mask_)
@@ -311,7 +327,11 @@ void DisplayObject::drawMasked(Painter& painter) {
     drawContent(painter);
     painter.endTarget();
     if (!painter.beginTarget(alphaMap, projection)) return;
+    // A mask masks whether it is shown or not.
+    const bool maskVisible = mask_->visible();
+    mask_->setVisible(true);
     mask_->draw(painter);
+    mask_->setVisible(maskVisible);
     painter.endTarget();
     if (!painter.beginTarget(content, Matrix(), false)) return;
     painter.drawTargetPixels(alphaMap, PixelRect{0, 0, area.w, area.h}, 1, BlendMode::Mask);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -56,6 +57,9 @@ public:
     void setVisible(bool v) { visible_ = v; }
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
+    // A pointer over this object (or anything in it) shows the hand cursor.
+    bool useHandCursor() const { return handCursor_; }
+    void setUseHandCursor(bool v) { handCursor_ = v; }
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     // Multiplies the colours of this object and everything in it (0xRRGGBB; white = none).
@@ -81,14 +85,19 @@ public:
     const Matrix& transformationMatrix() const;
     // From this object's units to the target's (null: the root's parent space, that is global).
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
-    // The bounds in the target's units (null: global).
-    virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+    // The bounds in the target's units (null: global), cut by the clip rectangle.
+    Rectangle getBounds(const DisplayObject* targetSpace) const;
     Point localToGlobal(const Point& local) const;
     Point globalToLocal(const Point& global) const;
     // The topmost object under a point of this object's space, or null. With forTouch, invisible
     // and untouchable objects (and all below them) are skipped. Bounding rectangles decide; a mask
     // limits hits to its bounds.
     DisplayObject* hitTest(const Point& local, bool forTouch = false);
+
+    // Limits drawing and hits to a rectangle of this object's units (axis-aligned on screen:
+    // its bounds there when the object is rotated). Tweenable through DisplayProps.
+    const std::optional<Rectangle>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
 
     // A picture effect drawn from the object's rendered content (null: none).
     const std::shared_ptr<Filter>& filter() const { return filter_; }
@@ -119,6 +128,8 @@ protected:
     std::shared_ptr<EventDispatcher> bubbleParent() const override;
     // The bounds of a leaf's content in its own units.
     virtual Rectangle localBounds() const { return {}; }
+    // The bounds of the content in the target's units, before the clip (default: localBounds()).
+    virtual Rectangle contentBounds(const DisplayObject* targetSpace) const;
     // Hit test after the visibility, touchability and mask checks (default: localBounds()).
     virtual DisplayObject* hitTestContent(const Point& local, bool forTouch);
     void markTransformChanged() { matrixDirty_ = true; }
@@ -138,12 +149,14 @@ private:
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
+    bool handCursor_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     uint32_t tint_ = 0xFFFFFF;
     Sprite* parent_ = nullptr;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = true;
 
+    std::optional<Rectangle> clipRect_;
     std::shared_ptr<Filter> filter_;
     std::shared_ptr<DisplayObject> mask_;
     bool flattened_ = false;

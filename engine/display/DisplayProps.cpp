@@ -15,7 +15,7 @@ Accessor make(const char* name, Get get, Set set) {
     return {name, std::function<double()>(get), std::function<void(double)>(set)};
 }
 
-Rectangle clipOf(Sprite& s) {
+Rectangle clipOf(DisplayObject& s) {
     return s.clipRect() ? *s.clipRect() : s.getBounds(&s);
 }
 
@@ -83,7 +83,7 @@ ColorAccessor DisplayProps::color(TextField& t) {
     return {"color", [&t] { return t.color(); }, [&t](uint32_t c) { t.setColor(c); }};
 }
 
-Accessor DisplayProps::clipX(Sprite& s) {
+Accessor DisplayProps::clipX(DisplayObject& s) {
     return make(
         "clipX", [&s] { return clipOf(s).x; },
         [&s](double v) {
@@ -92,7 +92,7 @@ Accessor DisplayProps::clipX(Sprite& s) {
             s.setClipRect(r);
         });
 }
-Accessor DisplayProps::clipY(Sprite& s) {
+Accessor DisplayProps::clipY(DisplayObject& s) {
     return make(
         "clipY", [&s] { return clipOf(s).y; },
         [&s](double v) {
@@ -101,7 +101,7 @@ Accessor DisplayProps::clipY(Sprite& s) {
             s.setClipRect(r);
         });
 }
-Accessor DisplayProps::clipWidth(Sprite& s) {
+Accessor DisplayProps::clipWidth(DisplayObject& s) {
     return make(
         "clipWidth", [&s] { return clipOf(s).width; },
         [&s](double v) {
@@ -110,7 +110,7 @@ Accessor DisplayProps::clipWidth(Sprite& s) {
             s.setClipRect(r);
         });
 }
-Accessor DisplayProps::clipHeight(Sprite& s) {
+Accessor DisplayProps::clipHeight(DisplayObject& s) {
     return make(
         "clipHeight", [&s] { return clipOf(s).height; },
         [&s](double v) {

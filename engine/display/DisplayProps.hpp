@@ -38,11 +38,11 @@ struct DisplayProps {
     static ColorAccessor color(Quad& q);
     static ColorAccessor color(Scale9Image& s);
     static ColorAccessor color(TextField& t);
-    // The parts of a container's clip rectangle (a missing clip counts as the container's bounds).
-    static Accessor clipX(Sprite& s);
-    static Accessor clipY(Sprite& s);
-    static Accessor clipWidth(Sprite& s);
-    static Accessor clipHeight(Sprite& s);
+    // The parts of the clip rectangle (a missing clip counts as the object's own bounds).
+    static Accessor clipX(DisplayObject& o);
+    static Accessor clipY(DisplayObject& o);
+    static Accessor clipWidth(DisplayObject& o);
+    static Accessor clipHeight(DisplayObject& o);
     static Accessor shinePosition(ShineFilter& f);
 };
 

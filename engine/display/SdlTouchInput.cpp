@@ -4,6 +4,21 @@
 
 namespace engine {
 
+SdlTouchInput::SdlTouchInput(TouchProcessor& processor, const Stage& stage)
+    : processor_(processor), stage_(stage) {
+    processor_.setCursorListener([this](bool hand) {
+        SDL_Cursor*& cursor = hand ? hand_ : arrow_;
+        if (!cursor) cursor = SDL_CreateSystemCursor(hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+        if (cursor) SDL_SetCursor(cursor);
+    });
+}
+
+SdlTouchInput::~SdlTouchInput() {
+    processor_.setCursorListener(nullptr);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+}
+
 void SdlTouchInput::setWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     if (windowWidth <= 0 || windowHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return;
     ratioX_ = static_cast<double>(pixelWidth) / windowWidth;

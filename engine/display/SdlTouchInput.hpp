@@ -11,10 +11,13 @@ class TouchProcessor;
 
 // Feeds SDL mouse and finger events to a touch processor in stage units. The mouse is touch 0
 // (hovering when no button is down); fingers get ids from 1. Mouse events that SDL makes up from
-// fingers are ignored, so a finger counts once.
+// fingers are ignored, so a finger counts once. Shows the hand cursor where objects ask for it.
 class SdlTouchInput {
 public:
-    SdlTouchInput(TouchProcessor& processor, const Stage& stage) : processor_(processor), stage_(stage) {}
+    SdlTouchInput(TouchProcessor& processor, const Stage& stage);
+    ~SdlTouchInput();
+    SdlTouchInput(const SdlTouchInput&) = delete;
+    SdlTouchInput& operator=(const SdlTouchInput&) = delete;
 
     // Window size (in mouse-event units) and drawable size (pixels) for the coordinate change.
     void setWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -33,6 +36,8 @@ private:
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
 };
 
 } // namespace engine

@@ -121,7 +121,7 @@ void Sprite::broadcastStage(DisplayObject& top, bool added) {
     for (const auto& o : all) o->dispatchEventWith(type, false);
 }
 
-Rectangle Sprite::getBounds(const DisplayObject* target) const {
+Rectangle Sprite::contentBounds(const DisplayObject* target) const {
     Matrix m = getTransformationMatrix(target);
     Rectangle out;
     bool any = false;
@@ -140,16 +140,10 @@ Rectangle Sprite::getBounds(const DisplayObject* target) const {
         Point p = m.transform(0, 0);
         out = {p.x, p.y, 0, 0};
     }
-    if (clipRect_) {
-        Rectangle clip = m.transformBounds(*clipRect_);
-        Rectangle cut = out.intersection(clip);
-        out = cut.isEmpty() ? Rectangle{clip.x, clip.y, 0, 0} : cut;
-    }
     return out;
 }
 
 DisplayObject* Sprite::hitTestContent(const Point& local, bool forTouch) {
-    if (clipRect_ && !clipRect_->contains(local)) return nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         DisplayObject* c = it->get();
         Point p = c->transformationMatrix().inverted().transform(local);
@@ -159,10 +153,6 @@ DisplayObject* Sprite::hitTestContent(const Point& local, bool forTouch) {
 }
 
 void Sprite::render(Painter& painter) {
-    if (clipRect_) {
-        painter.clipTo(*clipRect_);
-        if (painter.clippedAway()) return;
-    }
     for (const auto& c : children_) c->draw(painter);
 }
 

@@ -9,7 +9,6 @@ namespace engine {
 
 // A container. Children are drawn in order (the last on top). Adding a child that has a parent
 // moves it (the same object, with its state); adding it to its own parent moves it to the top.
-// A clip rectangle (in this object's units, axis-aligned on screen) limits drawing and hits.
 class Sprite : public DisplayObject {
 public:
     Sprite();
@@ -35,10 +34,7 @@ public:
     void setChildIndex(DisplayObject* child, size_t index);
     void swapChildren(DisplayObject* a, DisplayObject* b);
 
-    const std::optional<Rectangle>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
-
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle contentBounds(const DisplayObject* targetSpace) const override;
     void render(Painter& painter) override;
     void dispose() override;
 
@@ -49,7 +45,6 @@ private:
     void broadcastStage(DisplayObject& top, bool added);
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
-    std::optional<Rectangle> clipRect_;
 };
 
 } // namespace engine

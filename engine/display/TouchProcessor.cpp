@@ -124,6 +124,18 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                    touches_.end());
+    updateCursor();
+}
+
+void TouchProcessor::updateCursor() {
+    bool hand = false;
+    if (Touch* pointer = find(0))
+        for (auto o = pointer->target.lock(); o && !hand;
+             o = o->parent() ? o->parent()->weak_from_this().lock() : nullptr)
+            hand = o->useHandCursor();
+    if (hand == hand_) return;
+    hand_ = hand;
+    if (onCursor_) onCursor_(hand);
 }
 
 void TouchProcessor::cancelTouches(double now) {

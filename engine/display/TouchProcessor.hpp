@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/display/Touch.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     const std::vector<Touch>& currentTouches() const { return touches_; }
 
+    // Told (true: the hand) whenever the pointer's object changes whether it wants the hand cursor.
+    void setCursorListener(std::function<void(bool hand)> listener) { onCursor_ = std::move(listener); }
+
 private:
     struct Input {
         int id;
@@ -36,12 +40,15 @@ private:
         double x, y;
     };
     void processGroup(const std::vector<Input>& group, double now);
+    void updateCursor();
     Touch* find(int id);
 
     std::shared_ptr<Stage> stage_;
     std::vector<Input> queue_;
     std::vector<Touch> touches_;
     bool multitouch_ = true;
+    std::function<void(bool)> onCursor_;
+    bool hand_ = false;
     // For tap counting: the last press.
     double lastBeganTime_ = -1;
     double lastBeganX_ = 0, lastBeganY_ = 0;

@@ -7,7 +7,8 @@ namespace engine {
 void RenderWindow::keepGraphicsDriverLoaded() {
     // SDL unloads the GL dispatch libraries with the window; libGLdispatch has thread-local
     // storage, and a stale entry of it makes the leak checker read garbage at exit.
-    for (const char* lib : {"libGLdispatch.so.0", "libEGL.so.1", "libGLESv2.so.2", "libGL.so.1", "libOpenGL.so.0"})
+    for (const char* lib :
+         {"libGLdispatch.so.0", "libEGL.so.1", "libGLESv2.so.2", "libGL.so.1", "libOpenGL.so.0"})
         dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
     void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
     if (!egl) return;

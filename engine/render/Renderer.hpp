@@ -65,6 +65,12 @@ public:
 
     virtual std::string name() const = 0;
 
+    // The driver lost the content of render targets: cached pictures are drawn again.
+    virtual void targetsLost() = 0;
+    // The driver lost every texture: pictures are uploaded again from their kept pixels (those
+    // whose pixels were released cannot come back; they are reported and not drawn).
+    virtual void texturesLost() = 0;
+
     // Draw calls since the frame began, and in the last finished frame.
     int drawCalls() const { return drawCalls_; }
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }

@@ -253,6 +253,33 @@ void SdlRenderer::present() {
     if (++presents_ % 120 == 0) purge();
 }
 
+void SdlRenderer::targetsLost() {
+    for (auto& [id, e] : textures_)
+        if (e.target) e.version = ~uint64_t(0);
+}
+
+void SdlRenderer::texturesLost() {
+    if (!targets_.empty()) SDL_SetRenderTarget(renderer_, nullptr);
+    targets_.clear();
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    textures_.clear();
+    clipKnown_ = false;
+    untexturedBlend_ = -1;
+    reportedMissingPixels_ = false;
+}
+
+bool SdlRenderer::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+        targetsLost();
+        return true;
+    }
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        texturesLost();
+        return true;
+    }
+    return false;
+}
+
 void SdlRenderer::purge() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {

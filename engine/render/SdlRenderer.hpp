@@ -31,6 +31,10 @@ public:
     Bitmap readPixels() override;
     void present() override;
     std::string name() const override { return name_; }
+    void targetsLost() override;
+    void texturesLost() override;
+    // SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET; true when the event was one of them.
+    bool handleEvent(const SDL_Event& event);
 
     SDL_Renderer* sdl() const { return renderer_; }
     // GPU textures currently held (uploads and render targets).

@@ -136,4 +136,20 @@ TEST(Touch, CancelEndsPressedTouches) {
     EXPECT_EQ(s.log.front(), "left:ended@1");
 }
 
+TEST(Touch, ThePointerAsksForTheHandCursorOverObjectsThatWantIt) {
+    Scene s;
+    s.panel->setUseHandCursor(true);
+    s.left->setX(0);
+    auto plain = std::make_shared<Quad>(50, 50);
+    plain->setPosition(300, 200);
+    s.stage->addChild(plain);
+    std::vector<bool> cursor;
+    s.touches.setCursorListener([&](bool hand) { cursor.push_back(hand); });
+    s.step(0, TouchPhase::Hover, 50, 50);   // over a child of the panel
+    s.step(0, TouchPhase::Hover, 60, 60);   // still: no change
+    s.step(0, TouchPhase::Hover, 320, 220); // the plain quad
+    s.step(1, TouchPhase::Began, 50, 50);   // fingers do not move the cursor
+    EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
+}
+
 } // namespace

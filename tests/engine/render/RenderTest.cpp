@@ -52,6 +52,11 @@ protected:
     }
 
     static uint32_t rgb(const Bitmap& b, int x, int y) { return b.pixel(x, y) >> 8; }
+    static Bitmap solidBitmap(int w, int h, uint32_t rgba) {
+        Bitmap b(w, h);
+        b.fill(rgba);
+        return b;
+    }
 
     std::unique_ptr<RenderWindow> window;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(480, 320);
@@ -265,6 +270,74 @@ TEST_F(RenderTest, TexturesOfDeadSourcesAreFreed) {
     size_t held = window->renderer().textureCount();
     for (int i = 0; i < 130; ++i) frame();
     EXPECT_LT(window->renderer().textureCount(), held);
+}
+
+TEST_F(RenderTest, MipmapsAverageAPictureDrawnSmall) {
+    // Columns of four white and four black pixels; drawn at an eighth of its size.
+    Bitmap b(256, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) b.setPixel(x, y, x % 8 < 4 ? 0xFFFFFFFF : 0x000000FF);
+    auto plain = std::make_shared<Image>(Texture::fromBitmap(b, 1, false));
+    auto mipmapped = std::make_shared<Image>(Texture::fromBitmap(b, 1, true));
+    for (auto& img : {plain, mipmapped}) {
+        img->setScale(1.0 / 8);
+        img->setX(0.25); // plain sampling then lands inside a column, not between two
+    }
+    mipmapped->setY(20);
+    stage->addChild(plain);
+    stage->addChild(mipmapped);
+    Bitmap shot = frame();
+    int plainSpread = 0, mipSpread = 0;
+    for (int x = 1; x < 31; ++x) {
+        plainSpread = std::max(plainSpread, std::abs(int(rgb(shot, x, 4) & 0xFF) - 128));
+        mipSpread = std::max(mipSpread, std::abs(int(rgb(shot, x, 24) & 0xFF) - 128));
+    }
+    EXPECT_LT(mipSpread, 20); // an even grey
+    EXPECT_GT(plainSpread, mipSpread);
+}
+
+TEST_F(RenderTest, AnInvisibleMaskStillMasks) {
+    if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
+    auto mask = std::make_shared<Quad>(20, 40, 0xFFFFFF);
+    mask->setVisible(false);
+    auto content = std::make_shared<Quad>(40, 40, 0x00FF00);
+    content->setMask(mask);
+    stage->addChild(content);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 10, 20), ColourNear(0x00FF00u, 3));
+    EXPECT_THAT(rgb(shot, 30, 20), ColourNear(0x000000u, 3));
+}
+
+TEST_F(RenderTest, LeavesHaveClipsToo) {
+    auto clipped = std::make_shared<Quad>(40, 40, 0xFF0000);
+    clipped->setPosition(100, 0);
+    clipped->setClipRect(Rectangle{0, 0, 10, 40});
+    stage->addChild(clipped);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 105, 20), ColourNear(0xFF0000u, 3));
+    EXPECT_THAT(rgb(shot, 120, 20), ColourNear(0x000000u, 3));
+    EXPECT_DOUBLE_EQ(clipped->width(), 10);
+}
+
+TEST_F(RenderTest, LostTexturesAndTargetsComeBack) {
+    auto kept = TextureSource::fromBitmap(solidBitmap(8, 8, 0x0000FFFF));
+    auto released = TextureSource::fromBitmap(solidBitmap(8, 8, 0xFF0000FF));
+    released->setKeepPixels(false);
+    auto a = std::make_shared<Image>(Texture::fromSource(kept));
+    auto b = std::make_shared<Image>(Texture::fromSource(released));
+    b->setX(20);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(std::make_shared<Quad>(8, 8, 0x00FF00));
+    group->setX(40);
+    group->flatten();
+    for (auto& o : std::initializer_list<std::shared_ptr<DisplayObject>>{a, b, group}) stage->addChild(o);
+    frame();
+    window->renderer().targetsLost();
+    window->renderer().texturesLost();
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 4, 4), ColourNear(0x0000FFu, 2));  // uploaded again from its pixels
+    EXPECT_THAT(rgb(shot, 24, 4), ColourNear(0x000000u, 2)); // its pixels were gone
+    EXPECT_THAT(rgb(shot, 44, 4), ColourNear(0x00FF00u, 2)); // the cache is drawn again
 }
 
 } // namespace
