@@ -170,6 +170,16 @@ std::vector<std::string> DevServer::socketLinesReceived() const {
     return out;
 }
 
+int DevServer::openSocketConnections() const {
+    int open = 0;
+    for (auto& r : socketRecords()) {
+        std::string event = r.value("event", "");
+        if (event == "connect") ++open;
+        if (event == "close") --open;
+    }
+    return open;
+}
+
 void DevServer::reset() const {
     control("POST", "reset");
 }

@@ -42,6 +42,10 @@ public:
     // The lines that clients sent over the socket, in order.
     std::vector<std::string> socketLinesReceived() const;
 
+    // Socket connections the server has accepted and not seen closed. A client can see its
+    // connection open before the server has taken it: wait for this before pushing lines.
+    int openSocketConnections() const;
+
     // Forgets the records and starts every scripted sequence again.
     void reset() const;
 

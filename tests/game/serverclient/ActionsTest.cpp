@@ -246,6 +246,7 @@ protected:
     void SetUp() override {
         api.socketConnect(server.socketAddress(), [] {});
         ASSERT_TRUE(until([&] { return api.socket()->isConnected(); }));
+        ASSERT_TRUE(until([&] { return server.openSocketConnections() == 1; }));
     }
 };
 

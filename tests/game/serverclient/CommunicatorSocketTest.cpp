@@ -17,8 +17,10 @@ namespace {
 class CommunicatorSocketTest : public ServerClientTest {
 protected:
     std::shared_ptr<CommunicatorSocket> connected() {
+        int before = server.openSocketConnections();
         auto socket = CommunicatorSocket::create(network, server.socketAddress(), reporter());
         EXPECT_TRUE(until([&] { return socket->isConnected(); }));
+        EXPECT_TRUE(until([&] { return server.openSocketConnections() > before; }));
         return socket;
     }
 
