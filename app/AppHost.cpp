@@ -102,6 +102,7 @@ bool AppHost::start() {
     painter_ = std::make_unique<engine::Painter>(window_->renderer());
     touches_ = std::make_unique<engine::TouchProcessor>(stage_);
     pointer_ = std::make_unique<engine::SdlTouchInput>(*touches_, *stage_);
+    keys_ = std::make_unique<engine::SdlKeyInput>(*stage_);
     updateViewport();
     services_ = std::make_unique<engine::SystemServices>(
         window_->window(),
@@ -137,6 +138,7 @@ void AppHost::stop() {
     subscriptions_.clear();
     native_.reset();
     services_.reset();
+    keys_.reset();
     pointer_.reset();
     touches_.reset();
     painter_.reset();
@@ -232,7 +234,7 @@ void AppHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         services_->activation().handle(e);
-        if (pointer_->handle(e) || window_->renderer().handleEvent(e)) continue;
+        if (pointer_->handle(e) || keys_->handle(e) || window_->renderer().handleEvent(e)) continue;
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
     }

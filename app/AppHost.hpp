@@ -1,6 +1,7 @@
 #pragma once
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "engine/display/SdlKeyInput.hpp"
 #include "engine/display/SdlTouchInput.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TouchProcessor.hpp"
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<engine::Painter> painter_;
     std::unique_ptr<engine::TouchProcessor> touches_;
     std::unique_ptr<engine::SdlTouchInput> pointer_;
+    std::unique_ptr<engine::SdlKeyInput> keys_;
     std::shared_ptr<void> scene_; // what the stage shows (a demo, or the placeholder)
     std::function<void()> afterFrame_;
     std::vector<engine::Subscription> subscriptions_;

@@ -247,8 +247,16 @@ void EngineDemo::onTouch(Event& e) {
     if (!target || target.get() == &stage_ || target == root_->childAt(0)) return;
     std::shared_ptr<DisplayObject> top = target;
     while (top->parent() && top->parent() != root_.get()) top = top->parent()->weak_from_this().lock();
+    // Grow by a tenth around the middle and back.
+    Rectangle b = top->getBounds(root_.get());
     double base = std::abs(top->scaleX());
-    juggler.tween(top, 0.1).to(DisplayProps::scale(*top), base * 1.1).yoyo().repeat(1).start();
+    juggler.tween(top, 0.1)
+        .to(DisplayProps::scale(*top), base * 1.1)
+        .to(DisplayProps::x(*top), top->x() - b.width * 0.05)
+        .to(DisplayProps::y(*top), top->y() - b.height * 0.05)
+        .yoyo()
+        .repeat(1)
+        .start();
 }
 
 void EngineDemo::afterFrame() {
