@@ -99,6 +99,7 @@ bool AppHost::start() {
     if (std::filesystem::exists(asset_paths::fontTable))
         engine::FontTable::instance().loadTable(asset_paths::fontTable);
     stage_ = std::make_shared<engine::Stage>(480, 320);
+    stage_->setColor(0xF3E3C0); // parchment behind whatever the scene leaves uncovered
     painter_ = std::make_unique<engine::Painter>(window_->renderer());
     touches_ = std::make_unique<engine::TouchProcessor>(stage_);
     pointer_ = std::make_unique<engine::SdlTouchInput>(*touches_, *stage_);

@@ -132,7 +132,6 @@ protected:
     virtual Rectangle contentBounds(const DisplayObject* targetSpace) const;
     // Hit test after the visibility, touchability and mask checks (default: localBounds()).
     virtual DisplayObject* hitTestContent(const Point& local, bool forTouch);
-    void markTransformChanged() { matrixDirty_ = true; }
 
 private:
     friend class Filter;
