@@ -1,8 +1,27 @@
 #pragma once
+#include "engine/core/EventDispatcher.hpp"
+#include "engine/wiring/Injectable.hpp"
+#include "game/views/screens/BattleScreen.hpp"
+
+#include <memory>
 
 namespace game {
 
-// Mediates the battle screen.
-class BattleScreenMediator {};
+// Mediates the battle screen: builds it when it is attached and reports it built ("NAVIGATION_COMPLETE"),
+// destroys it when it goes.
+class BattleScreenMediator : public engine::Injectable {
+public:
+    void inject(engine::Container& container) override;
+
+    void viewAdded(const std::shared_ptr<BattleScreen>& view);
+    void viewRemoved(const std::shared_ptr<BattleScreen>& view);
+
+    // The attached screen, or null.
+    const std::shared_ptr<BattleScreen>& view() const { return view_; }
+
+private:
+    engine::EventDispatcher* dispatcher_ = nullptr;
+    std::shared_ptr<BattleScreen> view_;
+};
 
 } // namespace game

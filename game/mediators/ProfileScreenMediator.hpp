@@ -1,8 +1,27 @@
 #pragma once
+#include "engine/core/EventDispatcher.hpp"
+#include "engine/wiring/Injectable.hpp"
+#include "game/views/screens/ProfileScreen.hpp"
+
+#include <memory>
 
 namespace game {
 
-// Mediates the profile screen.
-class ProfileScreenMediator {};
+// Mediates the profile screen: builds it when it is attached and reports it built ("NAVIGATION_COMPLETE"),
+// destroys it when it goes.
+class ProfileScreenMediator : public engine::Injectable {
+public:
+    void inject(engine::Container& container) override;
+
+    void viewAdded(const std::shared_ptr<ProfileScreen>& view);
+    void viewRemoved(const std::shared_ptr<ProfileScreen>& view);
+
+    // The attached screen, or null.
+    const std::shared_ptr<ProfileScreen>& view() const { return view_; }
+
+private:
+    engine::EventDispatcher* dispatcher_ = nullptr;
+    std::shared_ptr<ProfileScreen> view_;
+};
 
 } // namespace game

@@ -3,6 +3,10 @@
 namespace game {
 
 // The battles and the battle being played.
-class BattleModel {};
+class BattleModel {
+public:
+    // Results of the end screen: the local player won the battle.
+    bool isGameWinner = false;
+};
 
 } // namespace game
