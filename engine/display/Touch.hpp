@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/display/Point.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     double previousGlobalX = 0;
     double previousGlobalY = 0;
     int tapCount = 0;
+    // Unique for each press (set when it begins); 0 for a pointer that has only hovered.
+    uint64_t pressId = 0;
     double timestamp = 0;
     std::weak_ptr<DisplayObject> target;
 

@@ -80,6 +80,8 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
                 lastBeganX_ = in.x;
                 lastBeganY_ = in.y;
                 t->tapCount = lastTapCount_;
+                static uint64_t lastPressId = 0;
+                t->pressId = ++lastPressId;
             }
             t->target = hitShared;
         } else if (!t || !pressed(t->phase)) {
