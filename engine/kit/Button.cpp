@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-size_t slot(std::optional<Button::State> s) { return s ? static_cast<size_t>(*s) : 4; }
+size_t slot(std::optional<Button::State> s) {
+    return s ? static_cast<size_t>(*s) : 4;
+}
 
 double finiteOrZero(double v, const char* what) {
     if (std::isfinite(v)) return v;
@@ -195,6 +197,7 @@ std::shared_ptr<DisplayObject> Button::pickFrom(const std::array<SkinSet, 2>& se
     size_t i = static_cast<size_t>(s);
     if (selected_) {
         if (sets[1][i]) return sets[1][i];
+        if (s == State::Disabled && sets[0][i]) return sets[0][i]; // disabled shows before selected
         if (sets[1][kDefault]) return sets[1][kDefault];
     }
     if (sets[0][i]) return sets[0][i];
@@ -282,7 +285,8 @@ void Button::layoutContent() {
         case IconPosition::Left:
             ix = hasLabel ? area.x : alignX(icon.x);
             iy = alignY(icon.y);
-            labelBox = {area.x + icon.x + gap_, area.y, std::max(0.0, area.width - icon.x - gap_), area.height};
+            labelBox = {area.x + icon.x + gap_, area.y, std::max(0.0, area.width - icon.x - gap_),
+                        area.height};
             break;
         case IconPosition::Right:
             ix = hasLabel ? area.right() - icon.x : alignX(icon.x);
@@ -292,7 +296,8 @@ void Button::layoutContent() {
         case IconPosition::Top:
             ix = alignX(icon.x);
             iy = hasLabel ? area.y : alignY(icon.y);
-            labelBox = {area.x, area.y + icon.y + gap_, area.width, std::max(0.0, area.height - icon.y - gap_)};
+            labelBox = {area.x, area.y + icon.y + gap_, area.width,
+                        std::max(0.0, area.height - icon.y - gap_)};
             break;
         case IconPosition::Bottom:
             ix = alignX(icon.x);

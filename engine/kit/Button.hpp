@@ -17,7 +17,8 @@ class TouchEvent;
 // other control) has claimed the touch meanwhile. In toggle mode a trigger flips isSelected
 // first; every change of isSelected dispatches CHANGE. Skins and the label's text field come
 // from whoever builds the button; an unset state skin falls back to the default skin (selected
-// states first to the default selected skin, then to the unselected skins).
+// states first to the default selected skin, then to the unselected skins; a disabled selected
+// button to the disabled skin before the default selected one). Icons follow the same rules.
 class Button : public Control {
 public:
     enum class State { Up, Down, Hover, Disabled };
@@ -27,24 +28,42 @@ public:
 
     State currentState() const { return state_; }
 
-    void setDefaultSkin(std::shared_ptr<DisplayObject> skin) { setSkin(false, std::nullopt, std::move(skin)); }
+    void setDefaultSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(false, std::nullopt, std::move(skin));
+    }
     void setUpSkin(std::shared_ptr<DisplayObject> skin) { setSkin(false, State::Up, std::move(skin)); }
     void setDownSkin(std::shared_ptr<DisplayObject> skin) { setSkin(false, State::Down, std::move(skin)); }
     void setHoverSkin(std::shared_ptr<DisplayObject> skin) { setSkin(false, State::Hover, std::move(skin)); }
-    void setDisabledSkin(std::shared_ptr<DisplayObject> skin) { setSkin(false, State::Disabled, std::move(skin)); }
-    void setDefaultSelectedSkin(std::shared_ptr<DisplayObject> skin) { setSkin(true, std::nullopt, std::move(skin)); }
+    void setDisabledSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(false, State::Disabled, std::move(skin));
+    }
+    void setDefaultSelectedSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(true, std::nullopt, std::move(skin));
+    }
     void setSelectedUpSkin(std::shared_ptr<DisplayObject> skin) { setSkin(true, State::Up, std::move(skin)); }
-    void setSelectedDownSkin(std::shared_ptr<DisplayObject> skin) { setSkin(true, State::Down, std::move(skin)); }
-    void setSelectedHoverSkin(std::shared_ptr<DisplayObject> skin) { setSkin(true, State::Hover, std::move(skin)); }
-    void setSelectedDisabledSkin(std::shared_ptr<DisplayObject> skin) { setSkin(true, State::Disabled, std::move(skin)); }
+    void setSelectedDownSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(true, State::Down, std::move(skin));
+    }
+    void setSelectedHoverSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(true, State::Hover, std::move(skin));
+    }
+    void setSelectedDisabledSkin(std::shared_ptr<DisplayObject> skin) {
+        setSkin(true, State::Disabled, std::move(skin));
+    }
     const std::shared_ptr<DisplayObject>& defaultSkin() const { return skins_[0][kDefault]; }
     // The skin shown now (after validation).
     const std::shared_ptr<DisplayObject>& currentSkin() const { return currentSkin_; }
 
-    void setDefaultIcon(std::shared_ptr<DisplayObject> icon) { setIcon(false, std::nullopt, std::move(icon)); }
+    void setDefaultIcon(std::shared_ptr<DisplayObject> icon) {
+        setIcon(false, std::nullopt, std::move(icon));
+    }
     void setDownIcon(std::shared_ptr<DisplayObject> icon) { setIcon(false, State::Down, std::move(icon)); }
-    void setDisabledIcon(std::shared_ptr<DisplayObject> icon) { setIcon(false, State::Disabled, std::move(icon)); }
-    void setDefaultSelectedIcon(std::shared_ptr<DisplayObject> icon) { setIcon(true, std::nullopt, std::move(icon)); }
+    void setDisabledIcon(std::shared_ptr<DisplayObject> icon) {
+        setIcon(false, State::Disabled, std::move(icon));
+    }
+    void setDefaultSelectedIcon(std::shared_ptr<DisplayObject> icon) {
+        setIcon(true, std::nullopt, std::move(icon));
+    }
     const std::shared_ptr<DisplayObject>& currentIcon() const { return currentIcon_; }
 
     const std::string& label() const { return label_; }
@@ -91,7 +110,8 @@ private:
     void setSkin(bool selected, std::optional<State> state, std::shared_ptr<DisplayObject> skin);
     void setIcon(bool selected, std::optional<State> state, std::shared_ptr<DisplayObject> icon);
     std::shared_ptr<DisplayObject> pickFrom(const std::array<SkinSet, 2>& sets) const;
-    void showOnly(std::shared_ptr<DisplayObject>& current, const std::shared_ptr<DisplayObject>& next, size_t index);
+    void showOnly(std::shared_ptr<DisplayObject>& current, const std::shared_ptr<DisplayObject>& next,
+                  size_t index);
     void setState(State s);
     void onTouch(TouchEvent& e);
     bool isOver(double globalX, double globalY);

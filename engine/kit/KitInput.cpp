@@ -11,11 +11,14 @@ KitInput::KitInput(std::shared_ptr<Stage> stage, const TouchProcessor& touches)
 
 bool KitInput::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEWHEEL: return wheel(event.wheel);
+    case SDL_MOUSEWHEEL:
+        return wheel(event.wheel);
     case SDL_TEXTINPUT:
     case SDL_TEXTEDITING:
-    case SDL_KEYDOWN: return KeyboardFocus::instance().handle(event);
-    default: return false;
+    case SDL_KEYDOWN:
+        return KeyboardFocus::instance().handle(event);
+    default:
+        return false;
     }
 }
 

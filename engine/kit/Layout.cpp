@@ -7,9 +7,13 @@
 
 namespace engine {
 
-double Layout::itemWidth(const VirtualLayoutContext&) const { return NAN; }
+double Layout::itemWidth(const VirtualLayoutContext&) const {
+    return NAN;
+}
 
-void Layout::changed() { dispatchEventWith(KitEvent::CHANGE); }
+void Layout::changed() {
+    dispatchEventWith(KitEvent::CHANGE);
+}
 
 double Layout::checked(double v, const char* what) {
     if (std::isfinite(v) && v >= 0) return v;

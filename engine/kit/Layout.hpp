@@ -30,7 +30,8 @@ class Layout : public EventDispatcher {
 public:
     // Positions (and, when justified, sizes) the visible items for a view of the given size.
     // Returns the size of the content.
-    virtual Point layoutItems(const std::vector<DisplayObject*>& items, double viewWidth, double viewHeight) = 0;
+    virtual Point layoutItems(const std::vector<DisplayObject*>& items, double viewWidth,
+                              double viewHeight) = 0;
 
     virtual Point contentSize(const VirtualLayoutContext& c) const = 0;
     virtual Point itemPosition(size_t index, const VirtualLayoutContext& c) const = 0;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-List::List() { setLayout(nullptr); }
+List::List() {
+    setLayout(nullptr);
+}
 
 // ---- configuration ---------------------------------------------------------------------------
 
@@ -23,20 +25,24 @@ void List::setDataProvider(std::shared_ptr<ListCollection> collection) {
             if (const size_t* i = e.dataAs<size_t>()) return *i;
             return std::nullopt;
         };
-        providerEvents_.push_back(provider_->addEventListener(ListCollection::ADD_ITEM, [this, index](Event& e) {
-            if (auto i = index(e)) onAdded(*i);
-        }));
-        providerEvents_.push_back(provider_->addEventListener(ListCollection::REMOVE_ITEM, [this, index](Event& e) {
-            if (auto i = index(e)) onRemoved(*i);
-        }));
-        providerEvents_.push_back(provider_->addEventListener(ListCollection::REPLACE_ITEM, [this, index](Event& e) {
-            if (auto i = index(e); i && static_cast<int>(*i) == selectedIndex_) setSelection(-1, true);
-            invalidate(Invalid::Data);
-        }));
-        providerEvents_.push_back(provider_->addEventListener(ListCollection::UPDATE_ITEM, [this, index](Event& e) {
-            if (auto i = index(e))
-                if (auto row = rendererAt(*i)) row->refreshData();
-        }));
+        providerEvents_.push_back(
+            provider_->addEventListener(ListCollection::ADD_ITEM, [this, index](Event& e) {
+                if (auto i = index(e)) onAdded(*i);
+            }));
+        providerEvents_.push_back(
+            provider_->addEventListener(ListCollection::REMOVE_ITEM, [this, index](Event& e) {
+                if (auto i = index(e)) onRemoved(*i);
+            }));
+        providerEvents_.push_back(
+            provider_->addEventListener(ListCollection::REPLACE_ITEM, [this, index](Event& e) {
+                if (auto i = index(e); i && static_cast<int>(*i) == selectedIndex_) setSelection(-1, true);
+                invalidate(Invalid::Data);
+            }));
+        providerEvents_.push_back(
+            provider_->addEventListener(ListCollection::UPDATE_ITEM, [this, index](Event& e) {
+                if (auto i = index(e))
+                    if (auto row = rendererAt(*i)) row->refreshData();
+            }));
         providerEvents_.push_back(provider_->addEventListener(ListCollection::UPDATE_ALL, [this](Event&) {
             for (auto& row : rows_) row.renderer->refreshData();
         }));
@@ -61,7 +67,8 @@ void List::setItemRendererFactory(ItemRendererFactory factory) {
 
 void List::setLayout(std::shared_ptr<Layout> layout) {
     layout_ = layout ? std::move(layout) : std::make_shared<VerticalLayout>();
-    layoutChange_ = layout_->addEventListener(KitEvent::CHANGE, [this](Event&) { invalidate(Invalid::Layout); });
+    layoutChange_ =
+        layout_->addEventListener(KitEvent::CHANGE, [this](Event&) { invalidate(Invalid::Layout); });
     invalidate(Invalid::Layout);
 }
 
@@ -147,7 +154,8 @@ List::Row List::makeRow() {
     std::shared_ptr<ListItemRenderer> renderer = factory_ ? factory_() : nullptr;
     if (!renderer) {
         if (!factoryReported_)
-            reportError("List", factory_ ? "the item renderer factory made no renderer" : "no item renderer factory");
+            reportError("List",
+                        factory_ ? "the item renderer factory made no renderer" : "no item renderer factory");
         factoryReported_ = true;
         return {};
     }
@@ -225,7 +233,8 @@ Point List::refreshContent(double viewWidth, double viewHeight) {
         long pick = -1;
         for (auto it = range.first; it != range.second; ++it) {
             if (used[it->second]) continue;
-            if (pick < 0 || old[it->second].renderer->index() == static_cast<int>(i)) pick = static_cast<long>(it->second);
+            if (pick < 0 || old[it->second].renderer->index() == static_cast<int>(i))
+                pick = static_cast<long>(it->second);
         }
         if (pick >= 0) {
             used[static_cast<size_t>(pick)] = true;

@@ -10,14 +10,16 @@ namespace {
 
 bool inRange(size_t index, size_t size, const char* what) {
     if (index < size) return true;
-    reportError("ListCollection",
-                std::string(what) + ": index " + std::to_string(index) + " out of range (" + std::to_string(size) + ")");
+    reportError("ListCollection", std::string(what) + ": index " + std::to_string(index) + " out of range (" +
+                                      std::to_string(size) + ")");
     return false;
 }
 
 } // namespace
 
-ListItem ListCollection::itemAt(size_t index) const { return index < items_.size() ? items_[index] : ListItem{}; }
+ListItem ListCollection::itemAt(size_t index) const {
+    return index < items_.size() ? items_[index] : ListItem{};
+}
 
 int ListCollection::indexOf(const ListItem& item) const {
     auto it = std::find(items_.begin(), items_.end(), item);
@@ -33,9 +35,13 @@ void ListCollection::announce(const char* type, bool withIndex, size_t index) {
     dispatchEventWith(KitEvent::CHANGE);
 }
 
-void ListCollection::push(ListItem item) { addItemAt(std::move(item), items_.size()); }
+void ListCollection::push(ListItem item) {
+    addItemAt(std::move(item), items_.size());
+}
 
-void ListCollection::unshift(ListItem item) { addItemAt(std::move(item), 0); }
+void ListCollection::unshift(ListItem item) {
+    addItemAt(std::move(item), 0);
+}
 
 void ListCollection::addItemAt(ListItem item, size_t index) {
     if (index > items_.size()) {
@@ -78,7 +84,9 @@ void ListCollection::updateItemAt(size_t index) {
     announce(UPDATE_ITEM, true, index);
 }
 
-void ListCollection::updateAll() { announce(UPDATE_ALL, false, 0); }
+void ListCollection::updateAll() {
+    announce(UPDATE_ALL, false, 0);
+}
 
 void ListCollection::setItems(std::vector<ListItem> items) {
     items_ = std::move(items);

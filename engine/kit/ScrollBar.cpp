@@ -83,7 +83,9 @@ void ScrollBar::destroy() {
     Control::destroy();
 }
 
-void ScrollBar::removedFromStage() { pressId_ = 0; }
+void ScrollBar::removedFromStage() {
+    pressId_ = 0;
+}
 
 void ScrollBar::onTouch(TouchEvent& e) {
     auto keepAlive = weak_from_this().lock();

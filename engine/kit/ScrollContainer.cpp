@@ -10,25 +10,28 @@ ScrollContainer::ScrollContainer() = default;
 
 void ScrollContainer::setLayout(std::shared_ptr<Layout> layout) {
     layout_ = std::move(layout);
-    layoutChange_ = layout_ ? layout_->addEventListener(KitEvent::CHANGE, [this](Event&) { invalidate(Invalid::Layout); })
-                            : Subscription{};
+    layoutChange_ =
+        layout_ ? layout_->addEventListener(KitEvent::CHANGE, [this](Event&) { invalidate(Invalid::Layout); })
+                : Subscription{};
     invalidate(Invalid::Layout);
 }
 
 void ScrollContainer::watch(const std::shared_ptr<DisplayObject>& item) {
     if (!dynamic_cast<Control*>(item.get())) return;
     unwatch(item.get());
-    resizes_.emplace_back(item.get(), item->addEventListener(KitEvent::RESIZE, [this](Event&) {
-        invalidate(Invalid::Layout);
-    }));
+    resizes_.emplace_back(item.get(), item->addEventListener(
+                                          KitEvent::RESIZE, [this](Event&) { invalidate(Invalid::Layout); }));
 }
 
 void ScrollContainer::unwatch(const DisplayObject* item) {
-    resizes_.erase(std::remove_if(resizes_.begin(), resizes_.end(), [item](const auto& e) { return e.first == item; }),
-                   resizes_.end());
+    resizes_.erase(
+        std::remove_if(resizes_.begin(), resizes_.end(), [item](const auto& e) { return e.first == item; }),
+        resizes_.end());
 }
 
-void ScrollContainer::addItem(std::shared_ptr<DisplayObject> item) { addItemAt(std::move(item), numItems()); }
+void ScrollContainer::addItem(std::shared_ptr<DisplayObject> item) {
+    addItemAt(std::move(item), numItems());
+}
 
 void ScrollContainer::addItemAt(std::shared_ptr<DisplayObject> item, size_t index) {
     if (!item) {

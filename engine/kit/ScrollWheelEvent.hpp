@@ -9,7 +9,8 @@ class ScrollWheelEvent : public Event {
 public:
     static constexpr const char* SCROLL_WHEEL = "scrollWheel";
 
-    ScrollWheelEvent(double deltaX, double deltaY) : Event(SCROLL_WHEEL, true), deltaX_(deltaX), deltaY_(deltaY) {}
+    ScrollWheelEvent(double deltaX, double deltaY)
+        : Event(SCROLL_WHEEL, true), deltaX_(deltaX), deltaY_(deltaY) {}
 
     double deltaX() const { return deltaX_; }
     double deltaY() const { return deltaY_; }

@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr double kVelocityWindow = 0.1;  // seconds of moves that give the speed of a throw
-constexpr double kStopVelocity = 5;      // units per second: a throw slower than this has ended
-constexpr double kSnapVelocity = 40;     // beyond an edge: slower than this springs back
+constexpr double kVelocityWindow = 0.1;   // seconds of moves that give the speed of a throw
+constexpr double kStopVelocity = 5;       // units per second: a throw slower than this has ended
+constexpr double kSnapVelocity = 40;      // beyond an edge: slower than this springs back
 constexpr double kOvershootDamping = 0.7; // speed kept per frame beyond an edge
-constexpr double kMaxOvershoot = 0.25;   // share of the view a throw may overshoot
+constexpr double kMaxOvershoot = 0.25;    // share of the view a throw may overshoot
 constexpr double kBarFadeDelay = 0.3;
 constexpr double kBarFadeTime = 0.2;
 
@@ -51,7 +51,9 @@ Scroller::~Scroller() = default;
 
 // ---- positions -------------------------------------------------------------------------------
 
-double Scroller::clampAxis(int axis, double v) const { return std::clamp(v, 0.0, max_[axis]); }
+double Scroller::clampAxis(int axis, double v) const {
+    return std::clamp(v, 0.0, max_[axis]);
+}
 
 void Scroller::moveTo(double horizontal, double vertical) {
     if (horizontal == pos_[0] && vertical == pos_[1]) return;
@@ -86,8 +88,12 @@ void Scroller::setPosition(int axis, double v) {
     moveTo(p[0], p[1]);
 }
 
-void Scroller::setHorizontalScrollPosition(double v) { setPosition(0, v); }
-void Scroller::setVerticalScrollPosition(double v) { setPosition(1, v); }
+void Scroller::setHorizontalScrollPosition(double v) {
+    setPosition(0, v);
+}
+void Scroller::setVerticalScrollPosition(double v) {
+    setPosition(1, v);
+}
 
 void Scroller::scrollToPosition(double horizontal, double vertical, double duration) {
     stopScrolling();
@@ -194,7 +200,9 @@ void Scroller::setWheelStep(double s) {
 
 // ---- touch, throw, wheel ---------------------------------------------------------------------
 
-bool Scroller::canScroll(int axis) const { return policy_[axis] != ScrollPolicy::Off && max_[axis] > 0; }
+bool Scroller::canScroll(int axis) const {
+    return policy_[axis] != ScrollPolicy::Off && max_[axis] > 0;
+}
 
 bool Scroller::canDrag(int axis) const {
     return policy_[axis] == ScrollPolicy::On || (policy_[axis] == ScrollPolicy::Auto && max_[axis] > 0);
@@ -275,9 +283,11 @@ void Scroller::endPress(const Touch* touch, bool keepMotion) {
     double now = Clock::main().now();
     std::array<double, 2> velocity{0, 0};
     const Sample* oldest = nullptr;
-    for (auto it = samples_.rbegin(); it != samples_.rend() && it->time >= now - kVelocityWindow; ++it) oldest = &*it;
+    for (auto it = samples_.rbegin(); it != samples_.rend() && it->time >= now - kVelocityWindow; ++it)
+        oldest = &*it;
     if (oldest && now - oldest->time > 1e-6) {
-        velocity = {(pos_[0] - oldest->h) / (now - oldest->time), (pos_[1] - oldest->v) / (now - oldest->time)};
+        velocity = {(pos_[0] - oldest->h) / (now - oldest->time),
+                    (pos_[1] - oldest->v) / (now - oldest->time)};
     }
     samples_.clear();
     if (!axes[0]) velocity[0] = 0;
@@ -355,7 +365,8 @@ bool Scroller::step(double seconds) {
                     m.active = false;
                 } else {
                     m.velocity *= std::pow(kOvershootDamping, seconds * 60);
-                    if (std::abs(m.velocity) < kSnapVelocity || std::abs(p[a] - edge) > view_[a] * kMaxOvershoot)
+                    if (std::abs(m.velocity) < kSnapVelocity ||
+                        std::abs(p[a] - edge) > view_[a] * kMaxOvershoot)
                         m = Motion{true, true, 0, p[a], edge, 0, snapDuration_};
                 }
             } else {
@@ -447,7 +458,10 @@ void Scroller::hideFloatingBars() {
     for (auto& bar : bars_) {
         if (!bar || !bar->visible()) continue;
         std::weak_ptr<ScrollBar> weak = bar;
-        AlphaVisibility fade{[weak] { auto b = weak.lock(); return b ? b->alpha() : 0.0; },
+        AlphaVisibility fade{[weak] {
+                                 auto b = weak.lock();
+                                 return b ? b->alpha() : 0.0;
+                             },
                              [weak](double v) {
                                  if (auto b = weak.lock()) b->setAlpha(v);
                              },
@@ -484,7 +498,9 @@ void Scroller::layoutBars(bool showH, bool showV) {
         barsUpdating_ = false;
         bar->validate();
         switch (barMode_) {
-        case ScrollBarDisplayMode::None: bar->setVisible(false); break;
+        case ScrollBarDisplayMode::None:
+            bar->setVisible(false);
+            break;
         case ScrollBarDisplayMode::Fixed:
             bar->setVisible(shown[a]);
             bar->setAlpha(1);
@@ -520,7 +536,8 @@ void Scroller::draw() {
         content = refreshContent(vw, vh);
         aw = pick(w, content.x + (show[1] ? barThickness[1] : 0));
         ah = pick(h, content.y + (show[0] ? barThickness[0] : 0));
-        view_ = {std::max(0.0, aw - (show[1] ? barThickness[1] : 0)), std::max(0.0, ah - (show[0] ? barThickness[0] : 0))};
+        view_ = {std::max(0.0, aw - (show[1] ? barThickness[1] : 0)),
+                 std::max(0.0, ah - (show[0] ? barThickness[0] : 0))};
         std::array<bool, 2> need{
             fixedBar[0] && (policy_[0] == ScrollPolicy::On || content.x > view_[0] + 1e-9),
             fixedBar[1] && (policy_[1] == ScrollPolicy::On || content.y > view_[1] + 1e-9)};

@@ -134,7 +134,9 @@ private:
     void showFloatingBars();
     void hideFloatingBars();
     void onBarChange(int axis);
-    bool measured() const { return !isInvalid(Invalid::Size | Invalid::Data | Invalid::Layout | Invalid::Styles); }
+    bool measured() const {
+        return !isInvalid(Invalid::Size | Invalid::Data | Invalid::Layout | Invalid::Styles);
+    }
 
     std::shared_ptr<Sprite> viewPort_;
     std::shared_ptr<Sprite> content_;

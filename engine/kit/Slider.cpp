@@ -105,9 +105,13 @@ void Slider::destroy() {
     Control::destroy();
 }
 
-void Slider::removedFromStage() { pressId_ = 0; }
+void Slider::removedFromStage() {
+    pressId_ = 0;
+}
 
-double Slider::thumbLength() const { return direction_ == Direction::Horizontal ? thumbSize_.x : thumbSize_.y; }
+double Slider::thumbLength() const {
+    return direction_ == Direction::Horizontal ? thumbSize_.x : thumbSize_.y;
+}
 
 void Slider::dragTo(const Point& local) {
     bool horizontal = direction_ == Direction::Horizontal;

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-size_t TextEditBuffer::length() const { return utf8::length(text_); }
+size_t TextEditBuffer::length() const {
+    return utf8::length(text_);
+}
 
 void TextEditBuffer::setText(std::string_view text) {
     text_ = utf8::sanitize(text, &dropped_);
@@ -75,7 +77,9 @@ bool TextEditBuffer::moveEnd() {
     return moved;
 }
 
-void TextEditBuffer::setComposition(std::string_view text) { composition_ = utf8::sanitize(text); }
+void TextEditBuffer::setComposition(std::string_view text) {
+    composition_ = utf8::sanitize(text);
+}
 
 std::string TextEditBuffer::displayText() const {
     if (composition_.empty()) return text_;

@@ -32,6 +32,9 @@ TextInput::TextInput() {
     caret_->setVisible(false);
     underline_ = std::make_shared<Quad>(1, 1, color_);
     underline_->setVisible(false);
+    textLayer_->setName("textLayer");
+    field_->setName("text");
+    caret_->setName("caret");
     textLayer_->addChild(field_);
     textLayer_->addChild(underline_);
     textLayer_->addChild(caret_);
@@ -44,7 +47,8 @@ TextInput::TextInput() {
 void TextInput::setText(std::string_view text) {
     std::string before = buffer_.text();
     buffer_.setText(text);
-    if (buffer_.droppedBadInput()) reportError("TextInput", "malformed or control characters in the text were left out");
+    if (buffer_.droppedBadInput())
+        reportError("TextInput", "malformed or control characters in the text were left out");
     edited(buffer_.text() != before);
 }
 
@@ -98,7 +102,9 @@ void TextInput::setFocus() {
     KeyboardFocus::instance().focus(*this);
 }
 
-void TextInput::clearFocus() { KeyboardFocus::instance().release(*this); }
+void TextInput::clearFocus() {
+    KeyboardFocus::instance().release(*this);
+}
 
 void TextInput::focusGained() {
     if (focused_) return;
@@ -205,7 +211,8 @@ void TextInput::edited(bool changed) {
 
 void TextInput::insertText(std::string_view utf8) {
     bool changed = buffer_.insert(utf8);
-    if (buffer_.droppedBadInput()) reportError("TextInput", "malformed or control characters in the input were left out");
+    if (buffer_.droppedBadInput())
+        reportError("TextInput", "malformed or control characters in the input were left out");
     edited(changed);
 }
 
@@ -217,19 +224,32 @@ void TextInput::setComposition(std::string_view utf8) {
 bool TextInput::pressKey(SDL_Keycode key) {
     if (!buffer_.composition().empty()) return false; // the input method is editing
     switch (key) {
-    case SDLK_BACKSPACE: edited(buffer_.backspace()); return true;
-    case SDLK_DELETE: edited(buffer_.deleteForward()); return true;
-    case SDLK_LEFT: buffer_.moveLeft(); break;
-    case SDLK_RIGHT: buffer_.moveRight(); break;
-    case SDLK_HOME: buffer_.moveHome(); break;
-    case SDLK_END: buffer_.moveEnd(); break;
+    case SDLK_BACKSPACE:
+        edited(buffer_.backspace());
+        return true;
+    case SDLK_DELETE:
+        edited(buffer_.deleteForward());
+        return true;
+    case SDLK_LEFT:
+        buffer_.moveLeft();
+        break;
+    case SDLK_RIGHT:
+        buffer_.moveRight();
+        break;
+    case SDLK_HOME:
+        buffer_.moveHome();
+        break;
+    case SDLK_END:
+        buffer_.moveEnd();
+        break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: {
         auto keepAlive = weak_from_this().lock();
         dispatchEventWith(KitEvent::ENTER);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
     caretOn_ = true;
     invalidate(Invalid::Data);
@@ -238,10 +258,16 @@ bool TextInput::pressKey(SDL_Keycode key) {
 
 bool TextInput::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_TEXTINPUT: insertText(event.text.text); return true;
-    case SDL_TEXTEDITING: setComposition(event.edit.text); return true;
-    case SDL_KEYDOWN: return pressKey(event.key.keysym.sym);
-    default: return false;
+    case SDL_TEXTINPUT:
+        insertText(event.text.text);
+        return true;
+    case SDL_TEXTEDITING:
+        setComposition(event.edit.text);
+        return true;
+    case SDL_KEYDOWN:
+        return pressKey(event.key.keysym.sym);
+    default:
+        return false;
     }
 }
 

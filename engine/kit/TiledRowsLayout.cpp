@@ -46,9 +46,12 @@ double TiledRowsLayout::gridX(size_t columns, double tileWidth, double viewWidth
     if (!std::isfinite(viewWidth)) return padding_[3];
     double room = viewWidth - padding_[1] - padding_[3] - gridW;
     switch (hAlign_) {
-    case HorizontalAlign::Center: return padding_[3] + room / 2;
-    case HorizontalAlign::Right: return padding_[3] + room;
-    default: return padding_[3];
+    case HorizontalAlign::Center:
+        return padding_[3] + room / 2;
+    case HorizontalAlign::Right:
+        return padding_[3] + room;
+    default:
+        return padding_[3];
     }
 }
 
@@ -73,7 +76,8 @@ Point TiledRowsLayout::itemPosition(size_t index, const VirtualLayoutContext& c)
             padding_[0] + row * (c.itemHeight + vGap_)};
 }
 
-std::pair<size_t, size_t> TiledRowsLayout::visibleRange(const VirtualLayoutContext& c, double, double scrollY) const {
+std::pair<size_t, size_t> TiledRowsLayout::visibleRange(const VirtualLayoutContext& c, double,
+                                                        double scrollY) const {
     if (c.count == 0) return {0, 0};
     double step = c.itemHeight + vGap_;
     if (!(step > 0) || !(c.itemHeight > 0)) return {0, 1};

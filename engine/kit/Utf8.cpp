@@ -3,7 +3,9 @@
 namespace engine::utf8 {
 namespace {
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed sequence at i, or 0.
 size_t sequenceAt(std::string_view s, size_t i, char32_t& cp) {

@@ -57,7 +57,8 @@ void ValidationQueue::process() {
             if (control->stage()) guarded("validating a control", [&] { control->validate(); });
     }
     if (!queue_.empty())
-        reportError("ValidationQueue", "controls kept invalidating one another; the rest waits for the next frame");
+        reportError("ValidationQueue",
+                    "controls kept invalidating one another; the rest waits for the next frame");
     processing_ = false;
 }
 

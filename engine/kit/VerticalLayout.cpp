@@ -30,9 +30,12 @@ void VerticalLayout::setVerticalAlign(VerticalAlign a) {
 
 double VerticalLayout::alignedX(double itemWidth, double innerWidth) const {
     switch (hAlign_) {
-    case HorizontalAlign::Center: return padding_[3] + (innerWidth - itemWidth) / 2;
-    case HorizontalAlign::Right: return padding_[3] + innerWidth - itemWidth;
-    default: return padding_[3];
+    case HorizontalAlign::Center:
+        return padding_[3] + (innerWidth - itemWidth) / 2;
+    case HorizontalAlign::Right:
+        return padding_[3] + innerWidth - itemWidth;
+    default:
+        return padding_[3];
     }
 }
 
@@ -42,7 +45,8 @@ double VerticalLayout::verticalOffset(double contentHeight, double viewHeight) c
     return vAlign_ == VerticalAlign::Middle ? room / 2 : vAlign_ == VerticalAlign::Bottom ? room : 0;
 }
 
-Point VerticalLayout::layoutItems(const std::vector<DisplayObject*>& all, double viewWidth, double viewHeight) {
+Point VerticalLayout::layoutItems(const std::vector<DisplayObject*>& all, double viewWidth,
+                                  double viewHeight) {
     std::vector<DisplayObject*> items;
     for (auto* item : all)
         if (item && item->visible()) items.push_back(item);
@@ -89,7 +93,8 @@ Point VerticalLayout::itemPosition(size_t index, const VirtualLayoutContext& c) 
     return {alignedX(w, innerW), padding_[0] + offset + static_cast<double>(index) * (c.itemHeight + gap_)};
 }
 
-std::pair<size_t, size_t> VerticalLayout::visibleRange(const VirtualLayoutContext& c, double, double scrollY) const {
+std::pair<size_t, size_t> VerticalLayout::visibleRange(const VirtualLayoutContext& c, double,
+                                                       double scrollY) const {
     double step = c.itemHeight + gap_;
     if (c.count == 0) return {0, 0};
     if (!(step > 0) || !(c.itemHeight > 0)) return {0, 1};
