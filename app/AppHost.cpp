@@ -1,5 +1,6 @@
 #include "app/AppHost.hpp"
 #include "app/EngineDemo.hpp"
+#include "app/KitDemo.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
@@ -104,6 +105,7 @@ bool AppHost::start() {
     touches_ = std::make_unique<engine::TouchProcessor>(stage_);
     pointer_ = std::make_unique<engine::SdlTouchInput>(*touches_, *stage_);
     keys_ = std::make_unique<engine::SdlKeyInput>(*stage_);
+    kitInput_ = std::make_unique<engine::KitInput>(stage_, *touches_);
     updateViewport();
     services_ = std::make_unique<engine::SystemServices>(
         window_->window(),
@@ -122,6 +124,8 @@ void AppHost::buildScene() {
         auto demo = std::make_shared<EngineDemo>(*stage_, window_->renderer());
         afterFrame_ = [d = demo.get()] { d->afterFrame(); };
         scene_ = demo;
+    } else if (options_.demo == "kit") {
+        scene_ = std::make_shared<KitDemo>(*stage_);
     } else {
         scene_ = std::make_shared<Placeholder>(*stage_);
     }
@@ -140,6 +144,7 @@ void AppHost::stop() {
     native_.reset();
     services_.reset();
     keys_.reset();
+    kitInput_.reset();
     pointer_.reset();
     touches_.reset();
     painter_.reset();
@@ -235,7 +240,9 @@ void AppHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         services_->activation().handle(e);
-        if (pointer_->handle(e) || keys_->handle(e) || window_->renderer().handleEvent(e)) continue;
+        if (pointer_->handle(e) || keys_->handle(e) || kitInput_->handle(e) ||
+            window_->renderer().handleEvent(e))
+            continue;
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
     }

@@ -5,6 +5,7 @@
 #include "engine/display/SdlTouchInput.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TouchProcessor.hpp"
+#include "engine/kit/KitInput.hpp"
 #include "engine/native/NativeServices.hpp"
 #include "engine/net/Network.hpp"
 #include "engine/render/Painter.hpp"
@@ -63,7 +64,8 @@ private:
     std::unique_ptr<engine::TouchProcessor> touches_;
     std::unique_ptr<engine::SdlTouchInput> pointer_;
     std::unique_ptr<engine::SdlKeyInput> keys_;
-    std::shared_ptr<void> scene_; // what the stage shows (a demo, or the placeholder)
+    std::unique_ptr<engine::KitInput> kitInput_; // wheel and composition for the UI controls
+    std::shared_ptr<void> scene_;                // what the stage shows (a demo, or the placeholder)
     std::function<void()> afterFrame_;
     std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<engine::SystemServices> services_;

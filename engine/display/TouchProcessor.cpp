@@ -84,6 +84,12 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
                 t->pressId = ++lastPressId;
             }
             t->target = hitShared;
+            if (in.phase == TouchPhase::Began) {
+                auto& chain = chains_[in.id];
+                chain.clear();
+                for (DisplayObject* p = hit ? hit->parent() : nullptr; p; p = p->parent())
+                    chain.push_back(p->weak_from_this());
+            }
         } else if (!t || !pressed(t->phase)) {
             continue; // a move or release without a press
         }
@@ -102,11 +108,28 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
 
     std::vector<Touch> snapshot = touches_;
     std::vector<std::shared_ptr<DisplayObject>> done;
-    auto dispatchTo = [&](const std::shared_ptr<DisplayObject>& target, std::vector<Touch> touches) {
-        if (!target || std::find(done.begin(), done.end(), target) != done.end()) return;
-        done.push_back(target);
+    auto dispatchTo = [&](const std::shared_ptr<DisplayObject>& target, std::vector<Touch> touches,
+                          int pressedId) {
+        if (target && std::find(done.begin(), done.end(), target) != done.end()) return;
+        auto chain = chains_.find(pressedId);
+        if (!target && chain == chains_.end()) return;
         TouchEvent event(std::move(touches));
-        target->dispatchEvent(event);
+        std::vector<const DisplayObject*> heard;
+        if (target) {
+            done.push_back(target);
+            target->dispatchEvent(event);
+            for (const DisplayObject* p = target.get(); p; p = p->parent()) heard.push_back(p);
+        }
+        // A target cut from the tree (or gone) since the press began: its former ancestors still
+        // hear the touch.
+        if (chain == chains_.end()) return;
+        for (const auto& weak : chain->second) {
+            auto ancestor = weak.lock();
+            if (event.isPropagationStopped()) return;
+            if (!ancestor || std::find(heard.begin(), heard.end(), ancestor.get()) != heard.end()) continue;
+            ancestor->dispatchEvent(event);
+            for (const DisplayObject* p = ancestor.get(); p; p = p->parent()) heard.push_back(p);
+        }
     };
     for (int id : changed) {
         auto it = std::find_if(snapshot.begin(), snapshot.end(), [id](const Touch& t) { return t.id == id; });
@@ -114,15 +137,17 @@ void TouchProcessor::processGroup(const std::vector<Input>& group, double now) {
         auto target = it->target.lock();
         std::vector<Touch> mine;
         for (const auto& t : snapshot)
-            if (t.target.lock() == target) mine.push_back(t);
-        dispatchTo(target, std::move(mine));
+            if (target ? t.target.lock() == target : t.id == id) mine.push_back(t);
+        dispatchTo(target, std::move(mine), id);
     }
     for (const auto& old : hoverOuts) {
         std::vector<Touch> hovering;
         for (const auto& t : snapshot)
             if (t.phase == TouchPhase::Hover) hovering.push_back(t);
-        dispatchTo(old, std::move(hovering));
+        dispatchTo(old, std::move(hovering), -1);
     }
+    for (const auto& t : touches_)
+        if (t.phase == TouchPhase::Ended) chains_.erase(t.id);
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                    touches_.end());

@@ -2,6 +2,7 @@
 #include "engine/display/Touch.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,9 @@ class Stage;
 
 // Turns pointer and finger input into touch events on the display tree. Input is queued (stage
 // units) and processed once a frame: a press hits the topmost touchable object; that object gets
-// the touch's moves and its end wherever they happen. Touches of several fingers that change in
-// one step go out together; each target gets one event with its own touches.
+// the touch's moves and its end wherever they happen; if it has left the tree since, the ancestors
+// it had when the touch began still hear them (bubbling on from the first one it was cut from). Touches of
+// several fingers that change in one step go out together; each target gets one event with its own touches.
 class TouchProcessor {
 public:
     explicit TouchProcessor(std::shared_ptr<Stage> stage);
@@ -46,6 +48,8 @@ private:
     std::shared_ptr<Stage> stage_;
     std::vector<Input> queue_;
     std::vector<Touch> touches_;
+    // Per pressed touch: the target's ancestors when it began, nearest first.
+    std::map<int, std::vector<std::weak_ptr<DisplayObject>>> chains_;
     bool multitouch_ = true;
     std::function<void(bool)> onCursor_;
     bool hand_ = false;

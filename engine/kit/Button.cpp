@@ -24,6 +24,7 @@ double finiteOrZero(double v, const char* what) {
 } // namespace
 
 Button::Button() {
+    setUseHandCursor(true);
     touch_ = addEventListener(DisplayEvent::TOUCH, [this](Event& e) {
         if (auto* t = dynamic_cast<TouchEvent*>(&e)) onTouch(*t);
     });

@@ -137,7 +137,7 @@ void Control::dispose() {
     Sprite::dispose();
 }
 
-Rectangle Control::getBounds(const DisplayObject* targetSpace) const {
+Rectangle Control::contentBounds(const DisplayObject* targetSpace) const {
     return getTransformationMatrix(targetSpace).transformBounds({0, 0, actualWidth_, actualHeight_});
 }
 

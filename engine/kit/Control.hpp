@@ -67,9 +67,10 @@ public:
     bool isDestroyed() const { return destroyed_; }
     void dispose() override;
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-
 protected:
+    // The measured size, whatever the children cover.
+    Rectangle contentBounds(const DisplayObject* targetSpace) const override;
+
     // Builds children once, before the first draw.
     virtual void initialize() {}
     // Draws what isInvalid() reports; the flags are cleared after it returns.

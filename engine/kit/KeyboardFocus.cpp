@@ -35,7 +35,9 @@ void KeyboardFocus::release(TextInput& input) {
 
 bool KeyboardFocus::handle(const SDL_Event& event) {
     auto current = focused_.lock();
-    return current && current->handleEvent(event);
+    if (!current || event.type != SDL_TEXTEDITING) return false;
+    current->setComposition(event.edit.text);
+    return true;
 }
 
 void KeyboardFocus::startTextInput(TextInput& input) {

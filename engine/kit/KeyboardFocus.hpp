@@ -9,7 +9,7 @@ class TextInput;
 
 // The text input that has the keyboard: at most one. Giving it the focus starts SDL's text input
 // (the on-screen keyboard on phones, the input method's candidate window near the field);
-// clearing it stops it. Keyboard events go to the focused input.
+// clearing it stops it. The input method's composition goes to the focused input.
 class KeyboardFocus {
 public:
     static KeyboardFocus& instance();
@@ -20,7 +20,7 @@ public:
     void clear();
     // Takes the focus from this input, when it has it.
     void release(TextInput& input);
-    // Hands text, composition and key events to the focused input; true when used.
+    // Hands a composition (SDL_TEXTEDITING) to the focused input; true when used.
     bool handle(const SDL_Event& event);
 
 private:

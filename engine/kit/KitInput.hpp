@@ -9,8 +9,9 @@ class Stage;
 class TouchProcessor;
 
 // The controls' share of SDL's events, for the frame loop: the mouse wheel goes to the object
-// under the pointer as a bubbling ScrollWheelEvent (scrollers use it), text, composition and
-// editing keys to the focused text input.
+// under the pointer as a bubbling ScrollWheelEvent (scrollers use it), the input method's
+// composition to the focused text input. (Keys and typed text reach the stage, where the focused
+// input hears them.)
 class KitInput {
 public:
     KitInput(std::shared_ptr<Stage> stage, const TouchProcessor& touches);

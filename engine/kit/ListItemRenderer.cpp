@@ -44,6 +44,11 @@ void ListItemRenderer::draw() {
     layoutChildren();
 }
 
+DisplayObject* ListItemRenderer::hitTestContent(const Point& local, bool forTouch) {
+    if (DisplayObject* hit = Sprite::hitTestContent(local, forTouch)) return hit;
+    return Rectangle(0, 0, actualWidth(), actualHeight()).contains(local) ? this : nullptr;
+}
+
 void ListItemRenderer::setSelectsOnTap(bool on) {
     if (!on) {
         touch_.reset();

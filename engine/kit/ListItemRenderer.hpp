@@ -38,6 +38,8 @@ protected:
     bool autoSizeIfNeeded();
     // commitData when the data changed, then the size, then layoutChildren.
     void draw() override;
+    // The whole row takes touches, also where no child is drawn.
+    DisplayObject* hitTestContent(const Point& local, bool forTouch) override;
 
     // A tap (a touch that began on the row and ends over it, not claimed by the scrolling list)
     // flips isSelected. Off by default; a disabled row forgets the touch it followed.

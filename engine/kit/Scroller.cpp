@@ -68,7 +68,7 @@ void Scroller::moveTo(double horizontal, double vertical) {
     scrollChanged();
 }
 
-void Scroller::setPosition(int axis, double v) {
+void Scroller::setAxisPosition(int axis, double v) {
     if (!std::isfinite(v)) {
         reportError("Scroller", "scroll position must be a finite number; ignored");
         return;
@@ -89,10 +89,10 @@ void Scroller::setPosition(int axis, double v) {
 }
 
 void Scroller::setHorizontalScrollPosition(double v) {
-    setPosition(0, v);
+    setAxisPosition(0, v);
 }
 void Scroller::setVerticalScrollPosition(double v) {
-    setPosition(1, v);
+    setAxisPosition(1, v);
 }
 
 void Scroller::scrollToPosition(double horizontal, double vertical, double duration) {

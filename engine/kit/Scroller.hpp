@@ -121,7 +121,7 @@ private:
     bool canDrag(int axis) const;
     bool canScroll(int axis) const;
     double clampAxis(int axis, double v) const;
-    void setPosition(int axis, double v);
+    void setAxisPosition(int axis, double v);
     void onTouch(TouchEvent& e);
     void onWheel(ScrollWheelEvent& e);
     void endPress(const Touch* touch, bool keepMotion);

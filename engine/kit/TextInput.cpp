@@ -3,6 +3,7 @@
 #include "engine/display/DisplayEvent.hpp"
 #include "engine/display/FontCache.hpp"
 #include "engine/display/FontTable.hpp"
+#include "engine/display/KeyboardEvent.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TouchEvent.hpp"
 #include "engine/kit/KeyboardFocus.hpp"
@@ -133,6 +134,10 @@ void TextInput::focusGained() {
                     return;
                 }
         });
+        stageText_ = s->on<TextInputEvent>(TextInputEvent::TEXT_INPUT,
+                                           [this](TextInputEvent& e) { insertText(e.text()); });
+        stageKeys_ = s->on<KeyboardEvent>(KeyboardEvent::KEY_DOWN,
+                                          [this](KeyboardEvent& e) { pressKey(e.keyCode()); });
     }
     invalidate(Invalid::State);
     auto keepAlive = weak_from_this().lock();
@@ -144,6 +149,8 @@ void TextInput::focusLost() {
     focused_ = false;
     blink_.cancel();
     stageTouch_.reset();
+    stageText_.reset();
+    stageKeys_.reset();
     buffer_.setComposition("");
     invalidate(Invalid::State);
     auto keepAlive = weak_from_this().lock();
@@ -165,6 +172,8 @@ void TextInput::destroy() {
     clearFocus();
     blink_.cancel();
     stageTouch_.reset();
+    stageText_.reset();
+    stageKeys_.reset();
     skins_ = {};
     current_.reset();
     Control::destroy();
@@ -254,21 +263,6 @@ bool TextInput::pressKey(SDL_Keycode key) {
     caretOn_ = true;
     invalidate(Invalid::Data);
     return true;
-}
-
-bool TextInput::handleEvent(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_TEXTINPUT:
-        insertText(event.text.text);
-        return true;
-    case SDL_TEXTEDITING:
-        setComposition(event.edit.text);
-        return true;
-    case SDL_KEYDOWN:
-        return pressKey(event.key.keysym.sym);
-    default:
-        return false;
-    }
 }
 
 // ---- drawing ---------------------------------------------------------------------------------

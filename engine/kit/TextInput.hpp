@@ -19,9 +19,10 @@ class TouchEvent;
 
 // A single-line text field the player types into. A tap gives it the keyboard focus (opening the
 // on-screen keyboard where the platform has one) and puts the caret at the tapped place; a press
-// anywhere else on the stage takes the focus away. While focused it takes SDL's text input
-// (UTF-8, with the input method's composition shown underlined at the caret) and the editing
-// keys: backspace, delete, left, right, home, end, and return, which dispatches ENTER.
+// anywhere else on the stage takes the focus away. While focused it takes the text typed on the
+// stage (UTF-8; the input method's composition, from KeyboardFocus, shown underlined at the
+// caret) and the editing keys: backspace, delete, left, right, home, end, and return, which
+// dispatches ENTER.
 // CHANGE goes out on every change of the text, FOCUS_IN and FOCUS_OUT with the focus. Text
 // beyond the maximum length is cut; malformed input is left out and reported.
 class TextInput : public Control {
@@ -54,8 +55,8 @@ public:
     void setFocus();
     void clearFocus();
 
-    // Keyboard input while focused (KeyboardFocus hands SDL's events here). True when used.
-    bool handleEvent(const SDL_Event& event);
+    // Keyboard input (the stage's text and key events while focused). pressKey takes SDL key
+    // codes and tells whether the key was used.
     void insertText(std::string_view utf8);
     void setComposition(std::string_view utf8);
     bool pressKey(SDL_Keycode key);
@@ -98,6 +99,8 @@ private:
     uint64_t pressId_ = 0;
     Subscription touch_;
     Subscription stageTouch_;
+    Subscription stageText_;
+    Subscription stageKeys_;
 };
 
 } // namespace engine

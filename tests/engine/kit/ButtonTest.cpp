@@ -21,6 +21,7 @@ struct ButtonScene : Scene {
 
     ButtonScene() {
         button->setDefaultSkin(box(100, 40));
+        button->setDownSkin(box(100, 40, 0x00FF00)); // the touch's target leaves while pressed
         button->setPosition(50, 50);
         stage->addChild(button);
         frames();

@@ -74,7 +74,9 @@ public:
 protected:
     void initialize() override {
         setSize(w_, h_);
-        addChild(box(w_, h_, 0x808080));
+        auto half = box(w_ / 2, h_, 0x808080); // the right half is bare: the row takes touches there too
+        half->setName("picture");
+        addChild(half);
         setSelectsOnTap(tap_);
     }
     void commitData() override {

@@ -95,6 +95,27 @@ TEST(List, DraggingScrollsAndRecyclesRows) {
     s.up(100, 10);
 }
 
+TEST(List, ADragGoesOnWhenTheRowItBeganOnIsReleased) {
+    ListScene s(100);
+    s.list->setVerticalScrollPosition(10); // six rows meet the view
+    s.frames();
+    auto first = s.list->rendererAt(0);
+    s.down(100, 5); // on row 0
+    s.frames();
+    s.move(100, -5);
+    s.frames();
+    s.move(100, -15); // row 0 leaves the view: five rows are left
+    s.frames();
+    EXPECT_FALSE(s.list->rendererAt(0));
+    EXPECT_EQ(s.list->rendererCount(), 5u);
+    s.move(100, -35);
+    EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 40) << "its moves still reach the list";
+    s.up(100, -35);
+    EXPECT_FALSE(s.list->isDragging());
+    s.frames(300);
+    EXPECT_FALSE(s.list->isScrolling());
+}
+
 TEST(List, TiledRowsPlaceItemsInAGrid) {
     Scene s;
     auto list = std::make_shared<List>();
@@ -216,15 +237,15 @@ TEST(List, TapSelectsOneRowAndAnnouncesTheChange) {
     ListScene s(100, true);
     int changes = 0;
     auto sub = s.list->addEventListener(KitEvent::CHANGE, [&](Event&) { ++changes; });
-    s.tap(100, 30); // row 1
+    s.tap(150, 30); // row 1, where it draws nothing
     EXPECT_EQ(s.list->selectedIndex(), 1);
     EXPECT_EQ(*s.list->selectedItem().as<std::string>(), "item 1");
     EXPECT_TRUE(s.row(1).isSelected());
-    s.tap(100, 70); // row 3
+    s.tap(50, 70); // row 3, on its picture
     EXPECT_EQ(s.list->selectedIndex(), 3);
     EXPECT_FALSE(s.row(1).isSelected());
     EXPECT_EQ(changes, 2);
-    s.tap(100, 70); // again: unselects
+    s.tap(50, 70); // again: unselects
     EXPECT_EQ(s.list->selectedIndex(), -1);
     EXPECT_EQ(changes, 3);
 }

@@ -1,5 +1,6 @@
 #include "engine/kit/TextInput.hpp"
 #include "KitTestSupport.hpp"
+#include "engine/display/KeyboardEvent.hpp"
 #include "engine/kit/KeyboardFocus.hpp"
 #include "engine/kit/KitEvent.hpp"
 #include "engine/kit/TextEditBuffer.hpp"
@@ -42,13 +43,6 @@ SDL_Event textEvent(Uint32 type, const char* text) {
     } else {
         std::strncpy(e.edit.text, text, sizeof(e.edit.text) - 1);
     }
-    return e;
-}
-
-SDL_Event keyEvent(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
     return e;
 }
 
@@ -162,30 +156,41 @@ TEST(TextInput, OneInputHoldsTheFocusAtATime) {
     EXPECT_FALSE(KeyboardFocus::instance().focused());
 }
 
-TEST(TextInput, TakesSdlTextAndEditingKeysWhileFocused) {
+TEST(TextInput, TakesTheStagesTextAndKeysAndTheCompositionWhileFocused) {
     InputScene s;
-    SDL_Event typed = textEvent(SDL_TEXTINPUT, "Gr\xC3\xBC\xC3\x9F");
-    EXPECT_FALSE(KeyboardFocus::instance().handle(typed)) << "nothing focused: not taken";
+    auto type = [&](const std::string& text) {
+        TextInputEvent e(text);
+        s.stage->dispatchEvent(e);
+    };
+    auto key = [&](SDL_Keycode code) {
+        KeyboardEvent e(KeyboardEvent::KEY_DOWN, code);
+        s.stage->dispatchEvent(e);
+    };
+    type("ignored");
+    EXPECT_EQ(s.input->text(), "") << "nothing focused: nothing taken";
+    SDL_Event composing = textEvent(SDL_TEXTEDITING, "e");
+    EXPECT_FALSE(KeyboardFocus::instance().handle(composing));
     s.input->setFocus();
     s.log.clear();
-    EXPECT_TRUE(KeyboardFocus::instance().handle(typed));
-    SDL_Event back = keyEvent(SDLK_BACKSPACE);
-    KeyboardFocus::instance().handle(back);
+    type("Gr\xC3\xBC\xC3\x9F");
+    key(SDLK_BACKSPACE);
     EXPECT_EQ(s.input->text(), "Gr\xC3\xBC");
-    SDL_Event composing = textEvent(SDL_TEXTEDITING, "e");
-    KeyboardFocus::instance().handle(composing);
+    EXPECT_TRUE(KeyboardFocus::instance().handle(composing));
     EXPECT_EQ(s.input->composition(), "e");
     EXPECT_EQ(s.input->text(), "Gr\xC3\xBC") << "a composition is not yet text";
-    SDL_Event enter = keyEvent(SDLK_RETURN);
-    KeyboardFocus::instance().handle(enter);
+    key(SDLK_RETURN);
     EXPECT_EQ(s.log, (std::vector<std::string>{"change", "change"}))
         << "keys wait while the input method composes";
-    SDL_Event commit = textEvent(SDL_TEXTINPUT, "e");
-    KeyboardFocus::instance().handle(commit);
-    KeyboardFocus::instance().handle(enter);
+    type("e");
+    key(SDLK_RETURN);
     EXPECT_EQ(s.input->text(), "Gr\xC3\xBC"
                                "e");
     EXPECT_EQ(s.log, (std::vector<std::string>{"change", "change", "change", "enter"}));
+    s.input->clearFocus();
+    type("x");
+    EXPECT_EQ(s.input->text(), "Gr\xC3\xBC"
+                               "e")
+        << "after the focus has gone";
 }
 
 TEST(TextInput, MaxLengthAndUnchangedTextSendNoChange) {
