@@ -262,8 +262,6 @@ void DisplayObject::draw(Painter& painter) {
     }
     if (filter_)
         drawFiltered(painter);
-    else if (mask_)
-        drawMasked(painter);
     else
         drawContent(painter);
     painter.pop();
@@ -272,6 +270,13 @@ void DisplayObject::draw(Painter& painter) {
 void DisplayObject::drawContent(Painter& painter) {
     if (flattened_)
         drawFlattened(painter);
+    else
+        drawUncached(painter);
+}
+
+void DisplayObject::drawUncached(Painter& painter) {
+    if (mask_)
+        drawMasked(painter);
     else
         render(painter);
 }
@@ -285,17 +290,17 @@ void DisplayObject::drawFlattened(Painter& painter) {
         int w = static_cast<int>(std::ceil(bounds.width * k)),
             h = static_cast<int>(std::ceil(bounds.height * k));
         if (w <= 0 || h <= 0 || w > kMaxTargetSide || h > kMaxTargetSide || !(k > 0)) {
-            render(painter); // nothing sensible to cache
+            drawUncached(painter); // nothing sensible to cache
             return;
         }
         auto& target = targetOfSize(cache_, w, h);
         Matrix projection = Matrix::translation(-bounds.x, -bounds.y)
                                 .concat(Matrix::scaling(w / bounds.width, h / bounds.height));
         if (!painter.beginTarget(target, projection)) {
-            render(painter);
+            drawUncached(painter);
             return;
         }
-        render(painter);
+        drawUncached(painter);
         painter.endTarget();
         cacheBounds_ = bounds;
         cacheValid_ = true;
@@ -308,7 +313,7 @@ void DisplayObject::drawMasked(Painter& painter) {
     Renderer& r = painter.renderer();
     if (!r.supportsMasking()) {
         painter.clipTo(maskBounds());
-        drawContent(painter);
+        render(painter);
         return;
     }
     const Painter::State& s = painter.state();
@@ -324,7 +329,7 @@ void DisplayObject::drawMasked(Painter& painter) {
     auto& content = targetOfSize(maskContent_, area.w, area.h);
     auto& alphaMap = targetOfSize(maskAlpha_, area.w, area.h);
     if (!painter.beginTarget(content, projection)) return;
-    drawContent(painter);
+    render(painter);
     painter.endTarget();
     if (!painter.beginTarget(alphaMap, projection)) return;
     // A mask masks whether it is shown or not.

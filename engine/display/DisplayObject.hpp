@@ -108,7 +108,8 @@ public:
     void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
 
     // Draws the object once into a cached picture and shows that until unflatten() (or another
-    // flatten(), which draws it again).
+    // flatten(), which draws it again). A masked object that does not change is best flattened:
+    // the masked picture is then made once instead of every frame.
     void flatten();
     void unflatten();
     bool isFlattened() const { return flattened_; }
@@ -140,6 +141,7 @@ private:
 
     Rectangle maskBounds() const;
     void drawContent(Painter& painter);
+    void drawUncached(Painter& painter);
     void drawMasked(Painter& painter);
     void drawFlattened(Painter& painter);
     void drawFiltered(Painter& painter);

@@ -308,6 +308,20 @@ TEST_F(RenderTest, AnInvisibleMaskStillMasks) {
     EXPECT_THAT(rgb(shot, 30, 20), ColourNear(0x000000u, 3));
 }
 
+TEST_F(RenderTest, AFlattenedMaskedObjectIsMaskedOnceThenOneDrawCall) {
+    if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
+    auto content = std::make_shared<Sprite>();
+    content->addChild(std::make_shared<Quad>(40, 40, 0x00FF00));
+    content->setMask(std::make_shared<Quad>(20, 40, 0xFFFFFF));
+    content->flatten();
+    stage->addChild(content);
+    frame();
+    Bitmap shot = frame();
+    EXPECT_EQ(drawCalls, 1);
+    EXPECT_THAT(rgb(shot, 10, 20), ColourNear(0x00FF00u, 3));
+    EXPECT_THAT(rgb(shot, 30, 20), ColourNear(0x000000u, 3));
+}
+
 TEST_F(RenderTest, LeavesHaveClipsToo) {
     auto clipped = std::make_shared<Quad>(40, 40, 0xFF0000);
     clipped->setPosition(100, 0);
