@@ -184,7 +184,11 @@ void AssetManager::loadAtlas(const Item& item) {
     if (!parsed.ok()) return;
     atlases_[item.name] = parsed.atlas;
     if (item.options.keepPixels) atlasPixels_[item.name] = source->sharedPixels();
-    for (const auto& name : parsed.atlas->getNames()) textures_[name] = parsed.atlas->getTexture(name);
+    for (const auto& name : parsed.atlas->getNames()) {
+        if (textures_.count(name))
+            report(item.path + ": \"" + name + "\" replaces a texture of the same name");
+        textures_[name] = parsed.atlas->getTexture(name);
+    }
 }
 
 void AssetManager::loadImage(const Item& item) {
@@ -195,6 +199,8 @@ void AssetManager::loadImage(const Item& item) {
     }
     auto source = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
     source->setKeepPixels(item.options.keepPixels);
+    if (textures_.count(item.name))
+        report(item.path + ": \"" + item.name + "\" replaces a texture of the same name");
     textures_[item.name] = Texture::fromSource(source, scaleFactor_);
 }
 

@@ -119,6 +119,24 @@ TEST(AssetManager, BrokenFilesAreReportedAndSkipped) {
     EXPECT_TRUE(assets.getTextureNames().empty());
 }
 
+TEST(AssetManager, ANameLoadedTwiceIsReportedAndTheLaterOneKept) {
+    Folder f;
+    writePng(f.dir.path() / "walk_2.png", 2, 2, 0x0000FFFF);
+    AssetManager assets;
+    std::vector<std::string> errors;
+    assets.setErrorHandler([&](const std::string& m) { errors.push_back(m); });
+    assets.enqueueAtlas((f.dir.path() / "atlas.xml").string());
+    assets.enqueue((f.dir.path() / "walk_2.png").string());
+    assets.loadQueueNow();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"walk_2\" replaces"), std::string::npos);
+    EXPECT_DOUBLE_EQ(assets.getTexture("walk_2")->width(), 2);
+    // Adding at run time replaces on purpose, without a report.
+    assets.addTexture("walk_2", Texture::fromBitmap(Bitmap(5, 5)));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_DOUBLE_EQ(assets.getTexture("walk_2")->width(), 5);
+}
+
 TEST(AssetManager, KeepsTheAtlasPixelsWhenAsked) {
     Folder f;
     AssetManager assets;
