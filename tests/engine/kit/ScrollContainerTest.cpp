@@ -259,3 +259,68 @@ TEST(ScrollContainer, DestroyStopsItsAnimationsAndIsIdempotent) {
     EXPECT_DOUBLE_EQ(s.pos(), before);
     EXPECT_EQ(s.scroller->numChildren(), 0u);
 }
+
+namespace {
+
+std::shared_ptr<ScrollBar> plainBar() {
+    auto bar = std::make_shared<ScrollBar>();
+    auto thumb = std::make_shared<Button>();
+    thumb->setDefaultSkin(box(6, 10));
+    auto track = std::make_shared<Button>();
+    track->setDefaultSkin(box(6, 10));
+    bar->setThumb(thumb);
+    bar->setMinimumTrack(track);
+    return bar;
+}
+
+} // namespace
+
+TEST(ScrollContainer, ScrollBarsShowAlwaysWhileScrollingOrNever) {
+    struct Case {
+        ScrollBarDisplayMode mode;
+        bool atRest, whileDragging, afterwards;
+    };
+    const Case cases[] = {{ScrollBarDisplayMode::Fixed, true, true, true},
+                          {ScrollBarDisplayMode::Float, false, true, false},
+                          {ScrollBarDisplayMode::None, false, false, false}};
+    for (const auto& c : cases) {
+        Column s;
+        s.scroller->setScrollBarDisplayMode(c.mode);
+        s.scroller->setVerticalScrollBarFactory(plainBar);
+        s.frames();
+        auto bar = s.scroller->verticalScrollBar();
+        ASSERT_TRUE(bar);
+        auto shown = [&] { return bar->visible() && bar->alpha() > 0; };
+        EXPECT_EQ(shown(), c.atRest) << static_cast<int>(c.mode);
+        s.drag(100, 90, 100, 50, 4, false);
+        s.frames();
+        EXPECT_EQ(shown(), c.whileDragging) << static_cast<int>(c.mode);
+        s.up(100, 50);
+        s.frames(180);
+        EXPECT_EQ(shown(), c.afterwards) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(ScrollContainer, MouseModeMovesByTheBarsOnly) {
+    Column s;
+    s.scroller->setInteractionMode(InteractionMode::Mouse);
+    s.scroller->setScrollBarDisplayMode(ScrollBarDisplayMode::Fixed);
+    s.scroller->setVerticalScrollBarFactory(plainBar);
+    s.frames();
+    s.drag(50, 90, 50, 20, 5);
+    EXPECT_DOUBLE_EQ(s.pos(), 0) << "dragging the content does nothing";
+    s.tap(197, 90); // the track below the thumb: one page down
+    EXPECT_DOUBLE_EQ(s.pos(), 100);
+}
+
+TEST(ScrollContainer, EveryStepBeyondTheEndAndBackIsAnnounced) {
+    Column s;
+    s.scroller->setVerticalScrollPosition(300);
+    std::vector<double> seen;
+    auto sub = s.scroller->addEventListener(KitEvent::SCROLL, [&](Event&) { seen.push_back(s.pos()); });
+    s.drag(100, 90, 100, 30, 6); // past the end
+    s.frames(120);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()), 300) << "the overshoot is announced";
+    EXPECT_DOUBLE_EQ(seen.back(), 300) << "and so is the settling back";
+}
