@@ -166,6 +166,14 @@ void LocaleController::onFileLoaded(const std::string& code, const std::string& 
         services_.dispatcher->dispatchEventWith(MainGameEvent::LOCALIZATION_CHANGE_COMPLETE);
 }
 
+void LocaleController::setTexts(const std::string& code, Table entries) {
+    if (request_ && services_.http) services_.http->cancel(*request_);
+    request_.reset();
+    table_ = std::move(entries);
+    currentLocale_ = loadedLocale_ = code;
+    localeLoaded_ = true;
+}
+
 void LocaleController::onFileFailed(const std::string& code, const std::string& why) {
     report("The localisation \"" + code + "\" could not be loaded: " + why);
     // The texts that were showing stay, and so does their language.

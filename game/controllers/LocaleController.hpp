@@ -76,6 +76,9 @@ public:
     bool localeLoaded() const { return localeLoaded_; }
 
     void loadLocalization(const std::string& code);
+    // Takes entries read elsewhere as the loaded language (demo scenes and tests): no request, no
+    // event, nothing stored.
+    void setTexts(const std::string& code, Table entries);
     // The player's change of language: reported to the game server, then loaded.
     void setLocale(const std::string& code);
 

@@ -1,0 +1,90 @@
+#pragma once
+#include "engine/assets/AssetManager.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TouchProcessor.hpp"
+#include "engine/wiring/Container.hpp"
+#include "engine/wiring/ViewManager.hpp"
+#include "game/interfaces/ISoundOutput.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+class AssetsController;
+class LayoutController;
+class LocaleController;
+class SoundController;
+class UserInterfaceFactory;
+} // namespace game
+
+namespace test_support {
+
+// A sound output that plays nothing and lists the effects asked for.
+class RecordingSoundOutput : public game::ISoundOutput {
+public:
+    std::vector<std::string> effects;
+
+    bool hasSound(const std::string&) const override { return true; }
+    std::shared_ptr<game::ISoundChannel> playEffect(const std::string& id, double volume) override;
+    std::shared_ptr<game::ISoundChannel> playMusic(const std::string& id, double startMs, int loops,
+                                                   double volume) override;
+    size_t count(const std::string& id) const;
+};
+
+// The game's view wiring for tests of views and mediators: a manual main clock, a 480 x 320
+// stage with the root view and its three layers ("subView", "mainView", "tooltipView"), a started
+// container with the view services (locale, assets, layout, UI factory, sound, text effects), an
+// asset store of plain textures, and touches in stage units.
+//
+// Register more objects (mediators, controllers) in the `before` hook of the constructor; it
+// runs before the container starts.
+class UiScene {
+public:
+    using Setup = std::function<void(engine::Container&)>;
+
+    explicit UiScene(Setup before = {}, engine::Rectangle visibleViewport = {0, 0, 480, 320});
+    ~UiScene();
+    UiScene(const UiScene&) = delete;
+    UiScene& operator=(const UiScene&) = delete;
+
+    // A plain texture of w x h points under the id (replacing one of that id).
+    void addTexture(const std::string& id, double w, double h, std::uint32_t rgba = 0xC8A064FF);
+
+    // Frames of 1/60 s.
+    void advance(double seconds) { clock.advance(seconds); }
+    void frames(int n) { clock.advanceFrames(n); }
+
+    // Touch input, processed at once (id 1, a finger).
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    void tap(double x, double y);
+
+    engine::Clock clock;
+    engine::Clock::MainScope useClock{clock};
+    std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>(480, 320);
+    std::shared_ptr<engine::Sprite> root = std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::Sprite> subLayer = std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::Sprite> mainLayer = std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::Sprite> tooltipLayer = std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::ViewManager> subView, mainView, tooltipView;
+    std::shared_ptr<engine::AssetManager> store = std::make_shared<engine::AssetManager>(2);
+    RecordingSoundOutput sounds;
+    std::unique_ptr<engine::Container> container;
+    engine::TouchProcessor touches{stage};
+
+    game::LocaleController& locale();
+    game::AssetsController& assets();
+    game::LayoutController& layout();
+    game::UserInterfaceFactory& uiFactory();
+    game::SoundController& sound();
+    engine::EventDispatcher& dispatcher() { return container->dispatcher(); }
+
+private:
+    void step(engine::TouchPhase phase, double x, double y);
+};
+
+} // namespace test_support
