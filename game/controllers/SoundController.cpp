@@ -2,7 +2,15 @@
 
 #include "engine/core/Ease.hpp"
 #include "engine/core/Juggler.hpp"
+#include "engine/system/AppActivation.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
+#include "game/views/screens/BattleLobbyScreen.hpp"
+#include "game/views/screens/BattleScreen.hpp"
+#include "game/views/screens/ConquestScreen.hpp"
+#include "game/views/screens/HomeScreen.hpp"
+#include "game/views/screens/PhoneHomeScreen.hpp"
+#include "game/views/screens/WebHomeScreen.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -90,6 +98,27 @@ void SoundController::start() {
         playSound(won ? "winGameMusic" : "loseGameMusic");
     });
     listen(MainGameEvent::QUIT_CONQUEST, [this](engine::Event&) { stopWheelSound(); });
+    listen(NavigationEvent::NAVIGATE_TO_VIEW, [this](engine::Event& e) { onNavigateToView(e); });
+    if (services_.activation) {
+        subscriptions_.push_back(services_.activation->addEventListener(
+            engine::AppActivation::DEACTIVATE, [this](engine::Event&) { onDeactivate(); }));
+        subscriptions_.push_back(services_.activation->addEventListener(
+            engine::AppActivation::ACTIVATE, [this](engine::Event&) { onActivate(); }));
+    }
+}
+
+SoundController::Screen SoundController::screenOf(const engine::ViewClass& viewClass) {
+    if (viewClass.is<HomeScreen>() || viewClass.is<PhoneHomeScreen>() || viewClass.is<WebHomeScreen>())
+        return Screen::Home;
+    if (viewClass.is<BattleLobbyScreen>()) return Screen::BattleLobby;
+    if (viewClass.is<ConquestScreen>()) return Screen::Conquest;
+    if (viewClass.is<BattleScreen>()) return Screen::Battle;
+    return Screen::Other;
+}
+
+void SoundController::onNavigateToView(engine::Event& event) {
+    if (auto* navigation = dynamic_cast<NavigationEvent*>(&event))
+        onNavigateTo(screenOf(navigation->viewClass()));
 }
 
 void SoundController::onNavigateTo(Screen screen) {

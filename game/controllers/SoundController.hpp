@@ -2,6 +2,7 @@
 #include "engine/core/EventDispatcher.hpp"
 #include "engine/core/OwnerToken.hpp"
 #include "engine/core/Subscription.hpp"
+#include "engine/wiring/ViewClass.hpp"
 #include "game/interfaces/ISoundOutput.hpp"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     // What the controller uses; set before start().
     struct Services {
         engine::EventDispatcher* dispatcher = nullptr;
+        // The app's "activate" and "deactivate" events.
+        engine::EventDispatcher* activation = nullptr;
         ISoundOutput* output = nullptr;
         std::function<std::optional<std::string>(const std::string& key)> getValue;
         std::function<void(const std::string& key, const std::string& value)> saveValue;
@@ -73,9 +76,11 @@ public:
     void stopWheelSound();
     double wheelClickDelay = 0;
 
-    // Music choice by the screen a navigation request names.
+    // Music choice by the screen a navigation request names, taken or not.
     enum class Screen { Home, BattleLobby, Conquest, Battle, Other };
     void onNavigateTo(Screen screen);
+    void onNavigateToView(engine::Event& event);
+    static Screen screenOf(const engine::ViewClass& viewClass);
 
     // The app's deactivation and activation.
     void onDeactivate();

@@ -3,15 +3,22 @@
 #include "FakeSoundOutput.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/EventDispatcher.hpp"
+#include "engine/system/AppActivation.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
+#include "game/views/screens/BattleLobbyScreen.hpp"
+#include "game/views/screens/BattleScreen.hpp"
+#include "game/views/screens/ConquestScreen.hpp"
+#include "game/views/screens/HomeScreen.hpp"
+#include "game/views/screens/ProfileScreen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using game::MainGameEvent;
 using game::SoundController;
-using Screen = game::SoundController::Screen;
 
 namespace {
 
@@ -29,7 +36,7 @@ const char* const kAllSounds[] = {"LoadingMusic",
                                   "wheelClick"};
 
 class SoundControllerTest : public ::testing::Test {
-protected:
+public:
     SoundControllerTest() {
         for (const char* id : kAllSounds) output.sounds.insert(id);
         sound = makeController();
@@ -39,6 +46,7 @@ protected:
         auto controller = std::make_unique<SoundController>();
         SoundController::Services services;
         services.dispatcher = &dispatcher;
+        services.activation = &activation;
         services.output = &output;
         services.getValue = [this](const std::string& key) -> std::optional<std::string> {
             auto found = store.find(key);
@@ -54,6 +62,12 @@ protected:
     }
 
     void send(const char* type) { dispatcher.dispatchEventWith(type); }
+    template <class Screen>
+    void navigate() {
+        game::NavigationEvent event(game::NavigationEvent::NAVIGATE_TO_VIEW, true,
+                                    engine::ViewClass::of<Screen>());
+        dispatcher.dispatchEvent(event);
+    }
     void advance(double seconds) { clock.advance(seconds); }
     std::string playing() const {
         auto music = output.music();
@@ -63,6 +77,7 @@ protected:
     engine::Clock clock;
     engine::Clock::MainScope useClock{clock};
     engine::EventDispatcher dispatcher;
+    engine::AppActivation activation;
     FakeSoundOutput output;
     std::map<std::string, std::string> store;
     bool attackPhase = false;
@@ -108,13 +123,13 @@ TEST_F(SoundControllerTest, HomeAfterLoadingKeepsTheThemeAndABattleAndBackResume
     sound->playLoadingMusic();
     auto theme = output.music();
     theme->positionMs = 12000;
-    sound->onNavigateTo(Screen::Home);
+    navigate<game::HomeScreen>();
     advance(1);
     EXPECT_EQ(output.music(), theme); // not restarted
     EXPECT_EQ(theme->volumeNow, 0.5);
 
     theme->positionMs = 20000;
-    sound->onNavigateTo(Screen::Battle);
+    navigate<game::BattleScreen>();
     advance(0.2);
     EXPECT_EQ(output.music(), theme); // fading out
     EXPECT_NEAR(theme->volumeNow, 0.25, 0.04);
@@ -122,7 +137,7 @@ TEST_F(SoundControllerTest, HomeAfterLoadingKeepsTheThemeAndABattleAndBackResume
     ASSERT_EQ(playing(), "battleMusic");
     EXPECT_EQ(output.music()->startMs, 0);
 
-    sound->onNavigateTo(Screen::BattleLobby);
+    navigate<game::BattleLobbyScreen>();
     advance(0.45);
     ASSERT_EQ(playing(), "LoadingMusic");
     EXPECT_EQ(output.music()->startMs, 20000); // where it was left
@@ -133,12 +148,12 @@ TEST_F(SoundControllerTest, TwoRequestsForTheBattleScreenStartItsMusicOnce) {
     sound->playLoadingMusic();
     for (double gap : {0.0, 0.2, 1.0}) {
         SCOPED_TRACE(gap);
-        sound->onNavigateTo(Screen::Home);
+        navigate<game::HomeScreen>();
         advance(1);
         size_t before = output.musicPlays().size();
-        sound->onNavigateTo(Screen::Battle);
+        navigate<game::BattleScreen>();
         advance(gap);
-        sound->onNavigateTo(Screen::Battle);
+        navigate<game::BattleScreen>();
         advance(1);
         EXPECT_EQ(playing(), "battleMusic");
         EXPECT_EQ(output.musicPlays().size(), before + 1);
@@ -183,11 +198,11 @@ TEST_F(SoundControllerTest, BattleEndStopsTheMusicAndPlaysOneJingle) {
 TEST_F(SoundControllerTest, AfterAStopTheThemeComesBackFromItsPositionAfterTheSilentFade) {
     sound->playLoadingMusic();
     output.music()->positionMs = 5000;
-    sound->onNavigateTo(Screen::Conquest);
+    navigate<game::ConquestScreen>();
     EXPECT_EQ(output.effects("conquestStart").size(), 1u);
     advance(0.25);
     EXPECT_EQ(playing(), "");
-    sound->onNavigateTo(Screen::Home);
+    navigate<game::HomeScreen>();
     advance(0.3);
     EXPECT_EQ(playing(), "");
     advance(0.15);
@@ -230,6 +245,32 @@ TEST_F(SoundControllerTest, EventsChooseTheMusic) {
         send(c.event);
         advance(1);
         EXPECT_EQ(playing(), c.music);
+    }
+}
+
+TEST_F(SoundControllerTest, NavigationRequestsChooseTheMusic) {
+    struct Case {
+        std::function<void(SoundControllerTest&)> request;
+        std::string music; // "" silence
+        bool conquestStart;
+    };
+    const Case cases[] = {
+        {[](SoundControllerTest& t) { t.navigate<game::HomeScreen>(); }, "LoadingMusic", false},
+        {[](SoundControllerTest& t) { t.navigate<game::BattleLobbyScreen>(); }, "LoadingMusic", false},
+        {[](SoundControllerTest& t) { t.navigate<game::BattleScreen>(); }, "battleMusic", false},
+        {[](SoundControllerTest& t) { t.navigate<game::ConquestScreen>(); }, "", true},
+        {[](SoundControllerTest& t) { t.navigate<game::ProfileScreen>(); }, "selectionMusic", false},
+    };
+    for (const Case& c : cases) {
+        sound->setMusic("selectionMusic");
+        advance(1);
+        output.plays.erase(
+            std::remove_if(output.plays.begin(), output.plays.end(), [](auto& p) { return !p->music; }),
+            output.plays.end());
+        c.request(*this);
+        advance(1);
+        EXPECT_EQ(playing(), c.music);
+        EXPECT_EQ(output.effects("conquestStart").size(), c.conquestStart ? 1u : 0u);
     }
 }
 
@@ -326,8 +367,8 @@ TEST_F(SoundControllerTest, OverlappingMutesEndWithTheLast) {
             std::string what = step.what;
             if (what == "timed5") controller->muteMusicFor(5);
             if (what == "timed2") controller->muteMusicFor(2);
-            if (what == "deactivate") controller->onDeactivate();
-            if (what == "activate") controller->onActivate();
+            if (what == "deactivate") activation.dispatchEventWith(engine::AppActivation::DEACTIVATE);
+            if (what == "activate") activation.dispatchEventWith(engine::AppActivation::ACTIVATE);
             if (what == "volume") controller->setMusicVolume(0.8);
         }
         advance(c.silentUntil - t - 0.05);
@@ -344,10 +385,10 @@ TEST_F(SoundControllerTest, DeactivationSilencesAtOnceAndEndsASwapUnderWay) {
     advance(1);
     sound->setMusic("selectionMusic");
     advance(0.1);
-    sound->onDeactivate(); // no frames follow while away
+    activation.dispatchEventWith(engine::AppActivation::DEACTIVATE); // no frames follow while away
     ASSERT_EQ(playing(), "selectionMusic");
     EXPECT_EQ(output.music()->volumeNow, 0);
-    sound->onActivate();
+    activation.dispatchEventWith(engine::AppActivation::ACTIVATE);
     advance(0.5);
     EXPECT_EQ(playing(), "selectionMusic");
     EXPECT_EQ(output.music()->volumeNow, 0.5);
