@@ -1,12 +1,11 @@
 #include "game/mediators/BattleLobbyMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void BattleLobbyMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<BattleLobbyScreen>(this, &BattleLobbyMediator::viewAdded);
     c.onViewRemoved<BattleLobbyScreen>(this, &BattleLobbyMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void BattleLobbyMediator::inject(engine::Container& c) {
 void BattleLobbyMediator::viewAdded(const std::shared_ptr<BattleLobbyScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void BattleLobbyMediator::viewRemoved(const std::shared_ptr<BattleLobbyScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

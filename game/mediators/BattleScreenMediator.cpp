@@ -1,12 +1,11 @@
 #include "game/mediators/BattleScreenMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void BattleScreenMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<BattleScreen>(this, &BattleScreenMediator::viewAdded);
     c.onViewRemoved<BattleScreen>(this, &BattleScreenMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void BattleScreenMediator::inject(engine::Container& c) {
 void BattleScreenMediator::viewAdded(const std::shared_ptr<BattleScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void BattleScreenMediator::viewRemoved(const std::shared_ptr<BattleScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

@@ -1,12 +1,11 @@
 #include "game/mediators/CategorySelectMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void CategorySelectMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<CategorySelectScreen>(this, &CategorySelectMediator::viewAdded);
     c.onViewRemoved<CategorySelectScreen>(this, &CategorySelectMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void CategorySelectMediator::inject(engine::Container& c) {
 void CategorySelectMediator::viewAdded(const std::shared_ptr<CategorySelectScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void CategorySelectMediator::viewRemoved(const std::shared_ptr<CategorySelectScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/core/EventDispatcher.hpp"
-#include "engine/wiring/Injectable.hpp"
+#include "game/mediators/BaseMediator.hpp"
 #include "game/views/screens/CategorySelectScreen.hpp"
 
 #include <memory>
@@ -9,7 +8,7 @@ namespace game {
 
 // Mediates the category selection screen: builds it when it is attached and reports it built
 // ("NAVIGATION_COMPLETE"), destroys it when it goes.
-class CategorySelectMediator : public engine::Injectable {
+class CategorySelectMediator : public BaseMediator {
 public:
     void inject(engine::Container& container) override;
 
@@ -20,7 +19,6 @@ public:
     const std::shared_ptr<CategorySelectScreen>& view() const { return view_; }
 
 private:
-    engine::EventDispatcher* dispatcher_ = nullptr;
     std::shared_ptr<CategorySelectScreen> view_;
 };
 

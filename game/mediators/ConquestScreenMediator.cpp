@@ -1,12 +1,11 @@
 #include "game/mediators/ConquestScreenMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void ConquestScreenMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<ConquestScreen>(this, &ConquestScreenMediator::viewAdded);
     c.onViewRemoved<ConquestScreen>(this, &ConquestScreenMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void ConquestScreenMediator::inject(engine::Container& c) {
 void ConquestScreenMediator::viewAdded(const std::shared_ptr<ConquestScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void ConquestScreenMediator::viewRemoved(const std::shared_ptr<ConquestScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

@@ -1,12 +1,11 @@
 #include "game/mediators/HomeScreenMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void HomeScreenMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<PhoneHomeScreen>(this, &HomeScreenMediator::phoneViewAdded);
     c.onViewAdded<WebHomeScreen>(this, &HomeScreenMediator::webViewAdded);
     c.onViewRemoved<PhoneHomeScreen>(this, &HomeScreenMediator::phoneViewRemoved);
@@ -16,10 +15,11 @@ void HomeScreenMediator::inject(engine::Container& c) {
 void HomeScreenMediator::viewAdded(const std::shared_ptr<HomeScreen>& view) {
     homeScreen_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void HomeScreenMediator::viewRemoved(const std::shared_ptr<HomeScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (homeScreen_ == view) homeScreen_.reset();
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/core/EventDispatcher.hpp"
-#include "engine/wiring/Injectable.hpp"
+#include "game/mediators/BaseMediator.hpp"
 #include "game/views/screens/PhoneHomeScreen.hpp"
 #include "game/views/screens/WebHomeScreen.hpp"
 
@@ -10,7 +9,7 @@ namespace game {
 
 // Mediates the phone and the tablet home screen: builds the one attached and reports it built
 // ("NAVIGATION_COMPLETE"), destroys it when it goes.
-class HomeScreenMediator : public engine::Injectable {
+class HomeScreenMediator : public BaseMediator {
 public:
     void inject(engine::Container& container) override;
 
@@ -26,7 +25,6 @@ private:
     void viewAdded(const std::shared_ptr<HomeScreen>& view);
     void viewRemoved(const std::shared_ptr<HomeScreen>& view);
 
-    engine::EventDispatcher* dispatcher_ = nullptr;
     std::shared_ptr<HomeScreen> homeScreen_;
 };
 

@@ -1,12 +1,11 @@
 #include "game/mediators/ProfileScreenMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void ProfileScreenMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<ProfileScreen>(this, &ProfileScreenMediator::viewAdded);
     c.onViewRemoved<ProfileScreen>(this, &ProfileScreenMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void ProfileScreenMediator::inject(engine::Container& c) {
 void ProfileScreenMediator::viewAdded(const std::shared_ptr<ProfileScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void ProfileScreenMediator::viewRemoved(const std::shared_ptr<ProfileScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

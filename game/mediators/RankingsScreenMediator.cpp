@@ -1,12 +1,11 @@
 #include "game/mediators/RankingsScreenMediator.hpp"
 
 #include "engine/wiring/Container.hpp"
-#include "game/events/MainGameEvent.hpp"
 
 namespace game {
 
 void RankingsScreenMediator::inject(engine::Container& c) {
-    dispatcher_ = &c.dispatcher();
+    BaseMediator::inject(c);
     c.onViewAdded<RankingsScreen>(this, &RankingsScreenMediator::viewAdded);
     c.onViewRemoved<RankingsScreen>(this, &RankingsScreenMediator::viewRemoved);
 }
@@ -14,10 +13,11 @@ void RankingsScreenMediator::inject(engine::Container& c) {
 void RankingsScreenMediator::viewAdded(const std::shared_ptr<RankingsScreen>& view) {
     view_ = view;
     view->create();
-    dispatcher_->dispatchEventWith(MainGameEvent::NAVIGATION_COMPLETE);
+    dispatchNavigationComplete();
 }
 
 void RankingsScreenMediator::viewRemoved(const std::shared_ptr<RankingsScreen>& view) {
+    eventMap.removeAllMappedEvents();
     view->destroy();
     if (view_ == view) view_.reset();
 }

@@ -72,7 +72,7 @@ size_t RecordingSoundOutput::count(const std::string& id) const {
     return static_cast<size_t>(std::count(effects.begin(), effects.end(), id));
 }
 
-UiScene::UiScene(Setup before, engine::Rectangle visibleViewport) {
+UiScene::UiScene(Setup before, engine::Rectangle visibleViewport, bool phone) {
     stage->setViewport(960, 640);
     stage->addChild(root);
     root->addChild(subLayer);
@@ -96,7 +96,7 @@ UiScene::UiScene(Setup before, engine::Rectangle visibleViewport) {
     auto& c = *container;
     c.make<game::LocaleController>();
     c.make<game::AssetsController>()->setAssetsManager(store);
-    c.make<game::LayoutController>(visibleViewport, true);
+    c.make<game::LayoutController>(visibleViewport, phone);
     c.make<game::UserInterfaceFactory>();
     auto sound = c.make<game::SoundController>();
     game::SoundController::Services services;

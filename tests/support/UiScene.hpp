@@ -45,7 +45,9 @@ class UiScene {
 public:
     using Setup = std::function<void(engine::Container&)>;
 
-    explicit UiScene(Setup before = {}, engine::Rectangle visibleViewport = {0, 0, 480, 320});
+    // `phone`: the layout's phone flag.
+    explicit UiScene(Setup before = {}, engine::Rectangle visibleViewport = {0, 0, 480, 320},
+                     bool phone = true);
     ~UiScene();
     UiScene(const UiScene&) = delete;
     UiScene& operator=(const UiScene&) = delete;

@@ -1,15 +1,9 @@
 #pragma once
-#include "engine/display/Sprite.hpp"
+#include "game/views/screens/BaseScreen.hpp"
 
 namespace game {
 
 // The battle lobby: the player's battles and the ways to start one.
-class BattleLobbyScreen : public engine::Sprite {
-public:
-    // Builds the screen's children.
-    virtual void create() {}
-    // Releases the children; safe to call twice.
-    virtual void destroy() { removeChildren(true); }
-};
+class BattleLobbyScreen : public BaseScreen {};
 
 } // namespace game

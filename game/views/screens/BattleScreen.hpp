@@ -1,15 +1,9 @@
 #pragma once
-#include "engine/display/Sprite.hpp"
+#include "game/views/screens/BaseScreen.hpp"
 
 namespace game {
 
 // The screen of a battle turn.
-class BattleScreen : public engine::Sprite {
-public:
-    // Builds the screen's children.
-    virtual void create() {}
-    // Releases the children; safe to call twice.
-    virtual void destroy() { removeChildren(true); }
-};
+class BattleScreen : public BaseScreen {};
 
 } // namespace game

@@ -1,15 +1,9 @@
 #pragma once
-#include "engine/display/Sprite.hpp"
+#include "game/views/screens/BaseScreen.hpp"
 
 namespace game {
 
 // A player's profile with statistics.
-class ProfileScreen : public engine::Sprite {
-public:
-    // Builds the screen's children.
-    virtual void create() {}
-    // Releases the children; safe to call twice.
-    virtual void destroy() { removeChildren(true); }
-};
+class ProfileScreen : public BaseScreen {};
 
 } // namespace game

@@ -113,8 +113,8 @@ TEST_F(TabletNavigation, AReloadWhileAChangeIsPendingOrBeforeAnyScreenDoesNothin
     EXPECT_EQ(screen(), nullptr);
 
     int built = 0;
-    auto counter = container.dispatcher().addEventListener(game::MainGameEvent::NAVIGATION_COMPLETE,
-                                                           [&](engine::Event&) { ++built; });
+    auto counter = scene.dispatcher().addEventListener(game::MainGameEvent::NAVIGATION_COMPLETE,
+                                                       [&](engine::Event&) { ++built; });
     request<game::ConquestScreen>();
     navigation->reloadView(); // the language arrived while the screen change is pending
     advance(0.5);
@@ -124,7 +124,7 @@ TEST_F(TabletNavigation, AReloadWhileAChangeIsPendingOrBeforeAnyScreenDoesNothin
 
 TEST_F(TabletNavigation, ARequestWithoutAClassIsRejectedBeforeItTakesTheLock) {
     game::NavigationEvent event(game::NavigationEvent::NAVIGATE_TO_VIEW, true);
-    container.dispatcher().dispatchEvent(event);
+    scene.dispatcher().dispatchEvent(event);
     EXPECT_TRUE(navigation->navigationEnabled());
     ASSERT_EQ(reports.size(), 1u);
     request<HomeScreen>();
@@ -145,7 +145,7 @@ TEST_F(TabletNavigation, AScreenThatIsNeverReportedBuiltDoesNotKeepTheLock) {
 
 TEST_F(TabletNavigation, ARequestThatBubblesUpFromAViewIsTaken) {
     auto button = std::make_shared<engine::Sprite>();
-    mainLayer->addChild(button);
+    scene.mainLayer->addChild(button);
     game::NavigationEvent event(game::NavigationEvent::NAVIGATE_TO_VIEW, true,
                                 engine::ViewClass::of<game::RankingsScreen>());
     button->dispatchEvent(event);
@@ -155,7 +155,7 @@ TEST_F(TabletNavigation, ARequestThatBubblesUpFromAViewIsTaken) {
 
 TEST_F(TabletNavigation, AnyCompletionReleasesTheLock) {
     request<game::ProfileScreen>();
-    container.dispatcher().dispatchEventWith(game::MainGameEvent::NAVIGATION_COMPLETE);
+    scene.dispatcher().dispatchEventWith(game::MainGameEvent::NAVIGATION_COMPLETE);
     EXPECT_TRUE(navigation->navigationEnabled());
 }
 

@@ -10,15 +10,15 @@ TEST_F(WindowControllerTest, WindowsLieNewestOnTopAndOneShownTwiceIsAddedOnce) {
     windows->displayWindow(first);
     windows->displayWindow(second);
     windows->displayWindow(first);
-    EXPECT_EQ(mainLayer->numChildren(), 2u);
-    EXPECT_EQ(mainLayer->childAt(1), second); // the layer is left as it was
+    EXPECT_EQ(scene.mainLayer->numChildren(), 2u);
+    EXPECT_EQ(scene.mainLayer->childAt(1), second); // the layer is left as it was
     EXPECT_EQ(windows->activeWindow(), first);
     windows->hideWindow(first.get());
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(windows->activeWindow(), second);
     windows->hideWindow(second.get());
     EXPECT_EQ(windows->activeWindow(), nullptr);
-    EXPECT_EQ(mainLayer->numChildren(), 0u);
+    EXPECT_EQ(scene.mainLayer->numChildren(), 0u);
 }
 
 TEST_F(WindowControllerTest, HidingAWindowThatWasNeverShownChangesNothing) {
@@ -26,14 +26,14 @@ TEST_F(WindowControllerTest, HidingAWindowThatWasNeverShownChangesNothing) {
     auto elsewhere = std::make_shared<engine::Sprite>(); // placed by a screen, not through the layer
     auto menu = std::make_shared<engine::Sprite>();      // on the layer, but not a shown window
     windows->displayWindow(shown);
-    subLayer->addChild(elsewhere);
-    mainLayer->addChild(menu);
+    scene.subLayer->addChild(elsewhere);
+    scene.mainLayer->addChild(menu);
     windows->hideWindow(elsewhere.get());
     windows->hideWindow(menu.get());
     windows->hideWindow(nullptr);
-    EXPECT_EQ(elsewhere->parent(), subLayer.get());
-    EXPECT_EQ(menu->parent(), mainLayer.get());
-    EXPECT_EQ(shown->parent(), mainLayer.get());
+    EXPECT_EQ(elsewhere->parent(), scene.subLayer.get());
+    EXPECT_EQ(menu->parent(), scene.mainLayer.get());
+    EXPECT_EQ(shown->parent(), scene.mainLayer.get());
     EXPECT_EQ(windows->activeWindow(), shown);
 }
 
