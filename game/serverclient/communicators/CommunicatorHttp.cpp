@@ -126,7 +126,7 @@ engine::FormFields CommunicatorHttp::fixParameters(const json& parameters) {
 }
 
 void CommunicatorHttp::send(const std::string& action, Callback callback, std::optional<json> parameters,
-                            bool isPost) {
+                            bool isPost, Notice failed) {
     ++activeRequests_;
     runNotices(startCallbacks_, "start");
 
@@ -154,29 +154,30 @@ void CommunicatorHttp::send(const std::string& action, Callback callback, std::o
         auto id = std::make_shared<engine::HttpClient::RequestId>(0);
         *id = client_.send(
             std::move(request),
-            [weak, id, action, callback = std::move(callback)](const engine::HttpResponse& response) {
-                if (auto self = weak.lock()) self->completed(*id, action, callback, response);
+            [weak, id, action, callback = std::move(callback), failed](const engine::HttpResponse& response) {
+                if (auto self = weak.lock()) self->completed(*id, action, callback, failed, response);
             },
-            [weak, id, action](const engine::HttpError& error) {
-                if (auto self = weak.lock()) self->failed(*id, action, error);
+            [weak, id, action, failed](const engine::HttpError& error) {
+                if (auto self = weak.lock()) self->failed(*id, action, failed, error);
             });
         inFlight_.insert(*id);
     } catch (const std::exception& e) {
         report("request " + action + " could not start: " + e.what());
-        runSendFail(action);
+        runSendFail(action, failed);
         finishOne();
     }
 }
 
 void CommunicatorHttp::completed(engine::HttpClient::RequestId id, const std::string& action,
-                                 const Callback& callback, const engine::HttpResponse& response) {
+                                 const Callback& callback, const Notice& failed,
+                                 const engine::HttpResponse& response) {
     inFlight_.erase(id);
     finishOne();
     json reply = json::parse(response.body, nullptr, false);
     if (reply.is_discarded() || !isEnvelope(reply)) {
         report("reply to " + action + " is not a JSON envelope (status " + std::to_string(response.status) +
                ", " + std::to_string(response.body.size()) + " bytes)");
-        runSendFail(action);
+        runSendFail(action, failed);
         return;
     }
     try {
@@ -196,11 +197,11 @@ void CommunicatorHttp::completed(engine::HttpClient::RequestId id, const std::st
 }
 
 void CommunicatorHttp::failed(engine::HttpClient::RequestId id, const std::string& action,
-                              const engine::HttpError& error) {
+                              const Notice& failed, const engine::HttpError& error) {
     inFlight_.erase(id);
     if (error.kind == engine::HttpErrorKind::BadAddress)
         report("request " + action + " refused: " + error.message);
-    runSendFail(action);
+    runSendFail(action, failed);
     finishOne();
 }
 
@@ -222,16 +223,20 @@ void CommunicatorHttp::runNotices(const std::vector<Notice>& notices, const char
     }
 }
 
-void CommunicatorHttp::runSendFail(const std::string& action) {
-    if (!sendFailCallback_) return;
-    Notice fail = sendFailCallback_;
-    try {
-        fail();
-    } catch (const std::exception& e) {
-        report("the send-fail handler of " + action + " failed: " + e.what());
-    } catch (...) {
-        report("the send-fail handler of " + action + " failed with an unknown exception");
-    }
+void CommunicatorHttp::runSendFail(const std::string& action, const Notice& failed) {
+    auto run = [&](const Notice& fn, const char* what) {
+        if (!fn) return;
+        Notice copy = fn; // the handler may replace itself
+        try {
+            copy();
+        } catch (const std::exception& e) {
+            report(std::string("the ") + what + " of " + action + " failed: " + e.what());
+        } catch (...) {
+            report(std::string("the ") + what + " of " + action + " failed with an unknown exception");
+        }
+    };
+    run(sendFailCallback_, "send-fail handler");
+    run(failed, "failure notice");
 }
 
 void CommunicatorHttp::report(const std::string& message) const {

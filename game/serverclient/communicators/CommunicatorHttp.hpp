@@ -50,8 +50,10 @@ public:
     // Starts one request for `action` (a path below the base address, unchanged: a leading "/"
     // makes a doubled slash). Without a parameter object the request carries doit=true; an empty
     // object sends nothing of its own. The callback runs at most once, from the network poll.
+    // `failed`, when given, runs after the send-fail handler when this request ends on that path.
     void send(const std::string& action, Callback callback,
-              std::optional<nlohmann::json> parameters = std::nullopt, bool isPost = false);
+              std::optional<nlohmann::json> parameters = std::nullopt, bool isPost = false,
+              Notice failed = {});
 
     void onStart(Notice fn);        // appended; runs each time a request starts
     void onFullComplete(Notice fn); // appended; runs each time the count in flight falls to 0
@@ -70,11 +72,13 @@ private:
     CommunicatorHttp(engine::HttpClient& client, std::string address, Options options);
 
     void completed(engine::HttpClient::RequestId id, const std::string& action, const Callback& callback,
-                   const engine::HttpResponse& response);
-    void failed(engine::HttpClient::RequestId id, const std::string& action, const engine::HttpError& error);
+                   const Notice& failed, const engine::HttpResponse& response);
+    void failed(engine::HttpClient::RequestId id, const std::string& action, const Notice& failed,
+                const engine::HttpError& error);
     void finishOne();
     void runNotices(const std::vector<Notice>& notices, const char* what);
-    void runSendFail(const std::string& action);
+    // The send-fail handler, then the request's own failure notice.
+    void runSendFail(const std::string& action, const Notice& failed);
     void report(const std::string& message) const;
 
     engine::HttpClient& client_;

@@ -7,15 +7,20 @@
 namespace game {
 
 void HandlerAbstract::get(const std::string& action, Callback callback,
-                          std::optional<nlohmann::json> parameters) {
-    if (!api.http()) return report("no HTTP client yet; " + action + " not sent");
-    api.http()->send(action, std::move(callback), std::move(parameters), false);
+                          std::optional<nlohmann::json> parameters, Notice failed) {
+    if (!api.http()) return notSent(action, failed);
+    api.http()->send(action, std::move(callback), std::move(parameters), false, std::move(failed));
 }
 
 void HandlerAbstract::post(const std::string& action, Callback callback,
-                           std::optional<nlohmann::json> parameters) {
-    if (!api.http()) return report("no HTTP client yet; " + action + " not sent");
-    api.http()->send(action, std::move(callback), std::move(parameters), true);
+                           std::optional<nlohmann::json> parameters, Notice failed) {
+    if (!api.http()) return notSent(action, failed);
+    api.http()->send(action, std::move(callback), std::move(parameters), true, std::move(failed));
+}
+
+void HandlerAbstract::notSent(const std::string& action, const Notice& failed) {
+    report("no HTTP client yet; " + action + " not sent");
+    if (failed) failed();
 }
 
 void HandlerAbstract::say(const std::string& key, nlohmann::json data) {

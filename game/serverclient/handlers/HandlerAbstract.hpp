@@ -16,6 +16,7 @@ class Api;
 class HandlerAbstract {
 public:
     using Callback = CommunicatorHttp::Callback;
+    using Notice = CommunicatorHttp::Notice;
 
     explicit HandlerAbstract(Api& api) : api(api) {}
     virtual ~HandlerAbstract() = default;
@@ -23,13 +24,19 @@ public:
     HandlerAbstract& operator=(const HandlerAbstract&) = delete;
 
 protected:
-    void get(const std::string& action, Callback callback, std::optional<nlohmann::json> parameters = {});
-    void post(const std::string& action, Callback callback, std::optional<nlohmann::json> parameters = {});
+    // `failed` runs when the request ends on the send-fail path, or cannot be sent at all.
+    void get(const std::string& action, Callback callback, std::optional<nlohmann::json> parameters = {},
+             Notice failed = {});
+    void post(const std::string& action, Callback callback, std::optional<nlohmann::json> parameters = {},
+              Notice failed = {});
     void say(const std::string& key, nlohmann::json data = nullptr);
     void when(const std::string& key, CommunicatorSocket::KeyListener callback);
     void report(const std::string& message) const;
 
     Api& api;
+
+private:
+    void notSent(const std::string& action, const Notice& failed);
 };
 
 } // namespace game

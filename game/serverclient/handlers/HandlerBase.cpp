@@ -49,18 +49,20 @@ void HandlerBase::setCountry(const std::string& country, Callback callback) {
 
 void HandlerBase::getPlayerRankings(const std::string& type, const std::string& sortDir,
                                     const std::string& friendFilter, const std::string& timeFilter,
-                                    int numItems, Callback callback) {
+                                    int numItems, Callback callback, Notice failed) {
     get("user/rankings", std::move(callback),
         json{{"type", type},
              {"timeFilter", timeFilter},
              {"friendFilter", friendFilter},
              {"sortDir", sortDir},
-             {"numItems", std::to_string(numItems)}});
+             {"numItems", std::to_string(numItems)}},
+        std::move(failed));
 }
 
 void HandlerBase::getRankings(const std::string& type, const std::string& sortDir,
-                              const std::string& friendFilter, const std::string& timeFilter, int startIndex,
-                              int endIndex, bool includeRequestsInfo, Callback callback) {
+                              const std::string& friendFilter, const std::string& timeFilter,
+                              std::int64_t startIndex, std::int64_t endIndex, bool includeRequestsInfo,
+                              Callback callback, Notice failed) {
     get("rankings", std::move(callback),
         json{{"type", type},
              {"timeFilter", timeFilter},
@@ -68,7 +70,8 @@ void HandlerBase::getRankings(const std::string& type, const std::string& sortDi
              {"sortDir", sortDir},
              {"startIndex", std::to_string(startIndex)},
              {"endIndex", std::to_string(endIndex)},
-             {"includeRequestsInfo", includeRequestsInfo ? "true" : "false"}});
+             {"includeRequestsInfo", includeRequestsInfo ? "true" : "false"}},
+        std::move(failed));
 }
 
 void HandlerBase::getNotifications(Callback callback) {

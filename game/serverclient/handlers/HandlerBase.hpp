@@ -28,12 +28,13 @@ public:
     void getFriendsList(std::int64_t userId, Callback callback);
     void getProfile(std::int64_t userId, Callback callback);
     void setCountry(const std::string& country, Callback callback);
+    // `failed` (optional) runs when the request ends on the send-fail path instead of the callback.
     void getPlayerRankings(const std::string& type, const std::string& sortDir,
                            const std::string& friendFilter, const std::string& timeFilter, int numItems,
-                           Callback callback);
+                           Callback callback, Notice failed = {});
     void getRankings(const std::string& type, const std::string& sortDir, const std::string& friendFilter,
-                     const std::string& timeFilter, int startIndex, int endIndex, bool includeRequestsInfo,
-                     Callback callback);
+                     const std::string& timeFilter, std::int64_t startIndex, std::int64_t endIndex,
+                     bool includeRequestsInfo, Callback callback, Notice failed = {});
     void getNotifications(Callback callback);
     void cancelRequests(const std::vector<std::string>& ids, Callback callback);
     void acceptRequests(const std::vector<std::string>& ids, Callback callback);

@@ -240,6 +240,13 @@ TEST_F(ActionsTest, CallsWithoutAClientOrSocketAreReportedAndDropped) {
     EXPECT_TRUE(server.httpRequests().empty());
 }
 
+TEST_F(ActionsTest, ARankingsRequestThatCannotGoOutRunsItsFailureNotice) {
+    int failed = 0;
+    api.base.getRankings("power", "desc", "all", "weekly", 0, 100, false, [](const json&) {}, [&] { ++failed; });
+    api.base.getPlayerRankings("power", "desc", "all", "weekly", 1, [](const json&) {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 2);
+}
+
 // The conquest vocabulary, over a connected socket.
 class SocketVocabularyTest : public ActionsTest {
 protected:

@@ -226,10 +226,10 @@ TEST_F(CommunicatorHttpTest, ReadsTheEnvelopeAndHandsSessionEndsToTheLogoutHandl
         {"envelope/logout2", {"complete", "logout"}, false},
         {"envelope/logoutText", {"complete", "logout"}, false},
         {"envelope/logoutSecond", {"complete", "logout"}, false},
-        {"envelope/html", {"complete", "sendFail"}, true},
-        {"envelope/array", {"complete", "sendFail"}, true},
-        {"envelope/badErrors", {"complete", "sendFail"}, true},
-        {"envelope/close", {"sendFail", "complete"}, false},
+        {"envelope/html", {"complete", "sendFail", "failed"}, true},
+        {"envelope/array", {"complete", "sendFail", "failed"}, true},
+        {"envelope/badErrors", {"complete", "sendFail", "failed"}, true},
+        {"envelope/close", {"sendFail", "failed", "complete"}, false},
     };
     auto http = client();
     for (const auto& c : cases) {
@@ -237,10 +237,13 @@ TEST_F(CommunicatorHttpTest, ReadsTheEnvelopeAndHandsSessionEndsToTheLogoutHandl
         log.clear();
         replies.clear();
         reports.clear();
-        http->send(c.action, [this](const json& reply) {
-            log.push_back("callback");
-            replies.push_back(reply);
-        });
+        http->send(
+            c.action,
+            [this](const json& reply) {
+                log.push_back("callback");
+                replies.push_back(reply);
+            },
+            std::nullopt, false, [this] { log.push_back("failed"); });
         ASSERT_TRUE(idle(*http));
         std::vector<std::string> expected = {"start"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());
@@ -312,9 +315,9 @@ TEST_F(CommunicatorHttpTest, TransportFailuresAndTimeoutsTakeTheSendFailPath) {
         log.clear();
         reports.clear();
         auto http = client("Linux", c.totalTimeout, c.base);
-        http->send(c.action, logged(c.name));
+        http->send(c.action, logged(c.name), std::nullopt, false, [this] { log.push_back("failed"); });
         ASSERT_TRUE(idle(*http));
-        EXPECT_EQ(log, (std::vector<std::string>{"start", "sendFail", "complete"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"start", "sendFail", "failed", "complete"}));
         EXPECT_EQ(reports.size(), c.reported ? 1u : 0u);
     }
     EXPECT_TRUE(replies.empty());
