@@ -242,8 +242,10 @@ TEST_F(ActionsTest, CallsWithoutAClientOrSocketAreReportedAndDropped) {
 
 TEST_F(ActionsTest, ARankingsRequestThatCannotGoOutRunsItsFailureNotice) {
     int failed = 0;
-    api.base.getRankings("power", "desc", "all", "weekly", 0, 100, false, [](const json&) {}, [&] { ++failed; });
-    api.base.getPlayerRankings("power", "desc", "all", "weekly", 1, [](const json&) {}, [&] { ++failed; });
+    api.base.getRankings(
+        "power", "desc", "all", "weekly", 0, 100, false, [](const json&) {}, [&] { ++failed; });
+    api.base.getPlayerRankings(
+        "power", "desc", "all", "weekly", 1, [](const json&) {}, [&] { ++failed; });
     EXPECT_EQ(failed, 2);
 }
 
