@@ -183,7 +183,8 @@ struct Juggler::Impl {
             runCallback(t.spec.onStart, "tween onStart");
             if (t.done()) return;
         }
-        render(t, t.elapsed - t.spec.delay);
+        // The frame that ends the delay may fall a rounding error short of it.
+        render(t, std::max(0.0, t.elapsed - t.spec.delay));
     }
 
     void render(Tween& t, double local) {

@@ -86,6 +86,19 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     EXPECT_NEAR(sprite->x, 75, 1e-9);
 }
 
+TEST_F(TweenTest, TheFrameThatEndsADelayShowsTheStartValue) {
+    // Twelve frames of 1/60 s add up to a little less than 0.2 s.
+    juggler.tween(sprite, 0.2).autoAlpha(sprite->fade(), 1).delay(0.2).start();
+    sprite->alpha = 0;
+    sprite->visible = false;
+    for (int frame = 1; frame <= 12; ++frame) {
+        advance(1.0 / 60);
+        EXPECT_LT(sprite->alpha, 0.5) << "frame " << frame;
+    }
+    advance(0.2);
+    EXPECT_EQ(sprite->alpha, 1);
+}
+
 TEST_F(TweenTest, RepeatAndYoyoLegs) {
     struct Sample {
         double at;
