@@ -9,6 +9,7 @@
 #include "engine/display/FontTable.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/TouchEvent.hpp"
+#include "game/Mobile.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -51,7 +52,8 @@ struct Placeholder {
 
 } // namespace
 
-AppHost::AppHost(Options options) : options_(std::move(options)) {}
+AppHost::AppHost(Options options, game::DeploymentSettings settings)
+    : options_(std::move(options)), settings_(std::move(settings)) {}
 
 AppHost::~AppHost() {
     stop();
@@ -126,6 +128,20 @@ void AppHost::buildScene() {
         scene_ = demo;
     } else if (options_.demo == "kit") {
         scene_ = std::make_shared<KitDemo>(*stage_);
+    } else if (options_.demo.empty()) {
+        game::PlatformServices platform;
+        platform.settings = settings_;
+        platform.stage = stage_.get();
+        platform.platform = &services_->platform();
+        platform.storage = &services_->storage();
+        platform.nativeAlert = &services_->nativeAlert();
+        platform.browser = &services_->browser();
+        platform.audio = &services_->audio();
+        platform.activation = &services_->activation();
+        platform.network = &network_;
+        platform.native = native_.get();
+        platform.quit = [this] { quit_ = true; };
+        scene_ = std::make_shared<game::Mobile>(std::move(platform), &services_->errorGuard());
     } else {
         scene_ = std::make_shared<Placeholder>(*stage_);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "engine/system/SystemServices.hpp"
+#include "game/DeploymentSettings.hpp"
 
 #include <SDL.h>
 #include <functional>
@@ -23,7 +24,7 @@ namespace app {
 // The native window and the frame loop: input, time, drawing, screenshots.
 class AppHost {
 public:
-    explicit AppHost(Options options);
+    explicit AppHost(Options options, game::DeploymentSettings settings = {});
     ~AppHost();
     AppHost(const AppHost&) = delete;
     AppHost& operator=(const AppHost&) = delete;
@@ -54,6 +55,7 @@ private:
     SDL_Point designToWindow(float x, float y) const;
 
     Options options_;
+    game::DeploymentSettings settings_;
     engine::Network network_;
     InputScriptResult script_;
     size_t nextStep_ = 0;

@@ -77,6 +77,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !isHttpAddress(v)) return fail("--server needs an http:// or https:// address");
             if (v.back() != '/') v += '/';
             r.options.server = v;
+            r.options.serverGiven = true;
+        } else if (a == "--settings") {
+            if (!value(v) || v.empty()) return fail("--settings needs a file");
+            r.options.settings = v;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             r.options.dataDir = v;
@@ -105,6 +109,7 @@ std::string usage(const std::string& program) {
   --screenshot FILE    write the last frame as PNG before quitting
   --size WxH           window or headless surface size in pixels (default 960x640)
   --server URL         the game server's base address (default http://127.0.0.1:8470/)
+  --settings FILE      the deployment's settings (JSON; see game/DeploymentSettings.hpp)
   --data-dir DIR       where local storage and the disk cache live
   --input FILE         replay timed input (JSON lines, design-stage positions)
   --demo NAME          show a demo scene instead of the game: engine, kit

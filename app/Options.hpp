@@ -15,6 +15,8 @@ struct Options {
     int width = 960;
     int height = 640;
     std::string server = "http://127.0.0.1:8470/";
+    bool serverGiven = false;       // --server was given (it wins over the settings file)
+    std::string settings;           // the deployment's settings file (JSON)
     std::string dataDir;            // empty: the per-user preference path
     std::string input;              // timed input script (JSON lines)
     std::string demo;               // a demo scene instead of the game

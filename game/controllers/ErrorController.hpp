@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/system/ErrorReporter.hpp"
+#include "game/controllers/BaseController.hpp"
 
 #include <exception>
 #include <string>
@@ -15,7 +16,7 @@ namespace game {
 // per report to the base address followed by "log/error", body "message=" and the report text,
 // percent-encoded, with session ids and tokens hidden. Nothing waits for the reply; a failure to
 // post is dropped, and a failure raised while reporting is never reported again.
-class ErrorController {
+class ErrorController : public BaseController {
 public:
     // Where reports go, set once at start; until then they are written to stderr.
     static void setErrorLog(std::string serverBaseUrl, engine::HttpClient* http);

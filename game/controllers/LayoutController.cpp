@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/system/PlatformInfo.hpp"
+#include "game/controllers/MainGameController.hpp"
 
 namespace game {
 
@@ -26,7 +27,7 @@ LayoutController::LayoutController(const Rect& visibleViewport, bool phone)
 
 LayoutController::LayoutController(const engine::Stage& stage, const engine::PlatformInfo& platform)
     : LayoutController(visibleViewport(stage.contentScale(), stage.viewportWidth(), stage.viewportHeight()),
-                       !platform.isTablet()) {}
+                       !platform.isTablet() && !MainGameController::WEB) {}
 
 double LayoutController::relX(double val, const OptRect& r) const {
     const Rect& R = orVisible(r);

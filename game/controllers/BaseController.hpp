@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/Event.hpp"
+#include "engine/core/OwnerToken.hpp"
+#include "engine/wiring/Injectable.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class EventDispatcher;
+class NativeAlert;
+class ViewManager;
+} // namespace engine
+
+namespace game {
+
+class AssetsController;
+class ErrorController;
+class GameModel;
+class LayoutController;
+class LocalDataController;
+class LocaleController;
+class MainGameController;
+class NavigationController;
+class WindowController;
+
+// The base of most controllers: the common services by injection, events sent later that can be
+// cancelled all at once, and the check every server reply passes.
+class BaseController : public engine::Injectable {
+public:
+    // Subclasses that take more services call this first.
+    void inject(engine::Container& container) override;
+
+    // Where error alerts show until the game's own alert window exists.
+    static void useNativeAlert(engine::NativeAlert* alert);
+
+protected:
+    // Sends the event on the shared dispatcher.
+    void delayedEventDispatch(engine::Event& e);
+    // Sends the event after `seconds` through delayedEventDispatch.
+    void dispatchLater(double seconds, std::shared_ptr<engine::Event> e);
+    // Cancels every event this controller has scheduled with dispatchLater.
+    void cancelDelayedEvents();
+
+    // "FATAL" when the reply lists errors (after clean() and, once the assets are loaded, an alert
+    // with the first error's text), else "NONE".
+    std::string handleErrors(const nlohmann::json& response);
+    // Hooks: on every failed reply, before the alert; when the player closes the error alert.
+    virtual void clean() {}
+    virtual void onErrorDismissed(engine::Event* e) {}
+
+    engine::EventDispatcher* dispatcher = nullptr;
+    ErrorController* errorController = nullptr;
+    LocaleController* localeController = nullptr;
+    NavigationController* navigationController = nullptr;
+    AssetsController* assetsController = nullptr;
+    LayoutController* layoutController = nullptr;
+    LocalDataController* localDataController = nullptr;
+    WindowController* windowController = nullptr;
+    MainGameController* mainGameController = nullptr;
+    GameModel* gameModel = nullptr;
+    engine::ViewManager* viewManager = nullptr; // the "mainView" layer
+
+    // Owns this controller's delayed calls; they are skipped once it is gone.
+    engine::OwnerToken owner;
+
+private:
+    void showErrorAlert(const std::string& text);
+};
+
+} // namespace game

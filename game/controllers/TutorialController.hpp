@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The battle tutorial.
+class TutorialController {};
+
+} // namespace game
