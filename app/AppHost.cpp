@@ -9,6 +9,7 @@
 #include "engine/display/FontTable.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/TouchEvent.hpp"
+#include "engine/system/ScriptedNativeAlert.hpp"
 #include "game/Mobile.hpp"
 
 #include <SDL_image.h>
@@ -243,6 +244,12 @@ void AppHost::pushStep(const InputStep& step) {
     }
     case InputStep::Kind::Screenshot:
         pendingShot_ = step.text;
+        break;
+    case InputStep::Kind::Alert:
+        if (auto* alert = dynamic_cast<engine::ScriptedNativeAlert*>(&services_->nativeAlert())) {
+            if (!alert->press(step.button))
+                std::fprintf(stderr, "thanecraft: input script: no alert button %d to press\n", step.button);
+        }
         break;
     }
 }

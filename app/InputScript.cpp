@@ -47,7 +47,14 @@ std::string parseLine(const std::string& line, InputStep& step) {
             return std::string("\"") + name + "\" needs a non-empty text";
         step.text = j[name].get<std::string>();
     }
-    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot";
+    if (j.contains("alert")) {
+        ++found;
+        step.kind = InputStep::Kind::Alert;
+        if (!j["alert"].is_number_integer() || j["alert"].get<long long>() < 0 || j["alert"].get<long long>() > 9)
+            return "\"alert\" needs a button number from 0 to 9";
+        step.button = static_cast<int>(j["alert"].get<long long>());
+    }
+    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot, alert";
     return {};
 }
 

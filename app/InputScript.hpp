@@ -6,11 +6,12 @@ namespace app {
 
 // One step of a timed input script: what a person would do at game time `t`.
 struct InputStep {
-    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot };
+    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot, Alert };
     double t = 0;
     Kind kind = Kind::Tap;
     float x = 0, y = 0; // design-stage units (480 x 320 stage)
     std::string text;   // key name, typed text or screenshot file
+    int button = 0;     // Alert: the button of the open native alert to press (headless runs)
 };
 
 struct InputScriptResult {
@@ -19,7 +20,8 @@ struct InputScriptResult {
     bool ok() const { return error.empty(); }
 };
 
-// JSON lines such as {"t": 2.5, "tap": [240, 160]} or {"t": 6, "screenshot": "a.png"}.
+// JSON lines such as {"t": 2.5, "tap": [240, 160]}, {"t": 6, "screenshot": "a.png"} or
+// {"t": 1, "alert": 0} (press the first button of the native alert on screen).
 // Blank lines and lines starting with '#' are skipped.
 InputScriptResult parseInputScript(const std::string& content);
 InputScriptResult loadInputScript(const std::string& file);
