@@ -31,6 +31,7 @@
 #include "game/events/NavigationEvent.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/providers/Commands.hpp"
+#include "game/providers/ControllerServices.hpp"
 #include "game/providers/Controllers.hpp"
 #include "game/providers/Mediators.hpp"
 #include "game/providers/Models.hpp"
@@ -102,6 +103,7 @@ std::shared_ptr<GameMain> GameMain::create(PlatformServices& platform) {
     container->add(kScreenLayer, std::make_shared<engine::ViewManager>(root->screens_));
     container->addRootView(root);
     root->container_ = std::move(container);
+    root->services_ = std::make_unique<ControllerServices>(*root->container_, platform, *root);
     root->container_->start();
     return root;
 }
@@ -136,7 +138,7 @@ void GameMain::start(std::shared_ptr<engine::Texture> backgroundTexture,
     setAlpha(0.9999);
     localizationChange_ = dispatcher_->addEventListener(MainGameEvent::LOCALIZATION_CHANGE_COMPLETE,
                                                         [this](engine::Event&) { showLoadingTexts(); });
-    // The loading music starts here once the sound controller plays music.
+    sound_->playLoadingMusic();
     step("loading screen", [&] { buildLoadingScreen(std::move(backgroundTexture), std::move(logoTexture)); });
 
     if (gameModel_->configLoaded) {
@@ -473,6 +475,7 @@ void GameMain::dispose() {
     stageTouch_.reset();
     assetFrames_.reset();
     scheduledHandOver_.cancel();
+    services_.reset();
     container_.reset();
     Sprite::dispose();
 }

@@ -22,6 +22,7 @@ class Texture;
 namespace game {
 
 class CacheController;
+class ControllerServices;
 class GameModel;
 class LayoutController;
 class LocalDataController;
@@ -94,6 +95,7 @@ private:
 
     PlatformServices& platform_;
     std::unique_ptr<engine::Container> container_;
+    std::unique_ptr<ControllerServices> services_; // after the container: it goes first
     std::shared_ptr<engine::Sprite> screens_, menu_, tooltips_;
 
     engine::EventDispatcher* dispatcher_ = nullptr;

@@ -55,6 +55,15 @@ void BaseController::inject(engine::Container& c) {
     viewManager = &c.get<engine::ViewManager>("mainView");
 }
 
+std::function<bool(const nlohmann::json&)> BaseController::replyCheck() {
+    engine::Owner self(owner);
+    return [this, self](const nlohmann::json& reply) {
+        if (!self.expired()) return handleErrors(reply) == C_Error::FATAL;
+        const auto* errors = reply.is_object() && reply.contains("errors") ? &reply["errors"] : nullptr;
+        return errors && errors->is_array() && !errors->empty();
+    };
+}
+
 void BaseController::delayedEventDispatch(engine::Event& e) {
     if (dispatcher) dispatcher->dispatchEvent(e);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
 
     // Where error alerts show until the game's own alert window exists.
     static void useNativeAlert(engine::NativeAlert* alert);
+
+    // This controller's reply check, for services that take one as a function: true when the
+    // reply is fatal. Safe to call after the controller is gone (it answers by the errors alone).
+    std::function<bool(const nlohmann::json& reply)> replyCheck();
 
 protected:
     // Sends the event on the shared dispatcher.

@@ -42,7 +42,7 @@ void Controllers::addTo(engine::Container& c, PlatformServices& p) {
     c.make<ErrorController>();
     c.make<TextEffects>();
     c.make<RankingController>();
-    c.make<CacheController>(*p.storage);
+    c.make<CacheController>();
     c.make<SoundController>();
     c.make<PurchaseController>();
     c.make<TutorialController>();

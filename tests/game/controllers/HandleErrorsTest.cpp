@@ -15,6 +15,8 @@
 #include "game/controllers/WindowController.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/GameModel.hpp"
+#include "engine/net/Network.hpp"
+#include "tests/game/LocaleServer.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -54,8 +56,19 @@ protected:
         container.make<game::ErrorController>();
         controller = container.make<CountingController>();
         container.add("mainView", std::make_shared<engine::ViewManager>(std::make_shared<engine::Sprite>()));
+        container.add("subView", std::make_shared<engine::ViewManager>(std::make_shared<engine::Sprite>()));
         container.start();
         game::BaseController::useNativeAlert(&alert);
+        game::LocaleController::Services services;
+        services.dispatcher = &container.dispatcher();
+        services.http = &network.http();
+        services.gameModel = &container.get<game::GameModel>();
+        locale->setServices(services);
+        container.get<game::GameModel>().staticUrl = texts.staticUrl();
+    }
+
+    void loadTexts(const std::string& code) {
+        ASSERT_TRUE(LocaleServer::load(*locale, code, [this] { network.poll(); }));
     }
     ~HandleErrorsTest() override { game::BaseController::useNativeAlert(nullptr); }
 
@@ -64,6 +77,9 @@ protected:
     engine::Clock clock;
     engine::Clock::MainScope scope{clock};
     testing_support::TempDir dir;
+    LocaleServer texts{{{"en", {{"LOC_Error_301", "Not enough gold"}, {"LOC_BattleErrorMsg", "Something went wrong"}}},
+                        {"xx", {{"Other", "text"}}}}};
+    engine::Network network;
     engine::ScriptedNativeAlert alert;
     engine::Container container;
     std::shared_ptr<game::LocaleController> locale;
@@ -73,7 +89,7 @@ protected:
 } // namespace
 
 TEST_F(HandleErrorsTest, ResultsHooksAndAlertTexts) {
-    locale->setTexts({{"LOC_Error_301", "Not enough gold"}, {"LOC_BattleErrorMsg", "Something went wrong"}});
+    loadTexts("en");
     struct Case {
         const char* name;
         const char* reply;
@@ -111,7 +127,7 @@ TEST_F(HandleErrorsTest, ResultsHooksAndAlertTexts) {
 }
 
 TEST_F(HandleErrorsTest, ClosingTheAlertCallsTheDismissHookOnceAndAlertsStack) {
-    locale->setTexts({});
+    loadTexts("xx");
     loaded(true);
     controller->check(json::parse(R"({"errors": [{"code": 50}]})"));
     controller->check(json::parse(R"({"errors": [{"code": 51}]})"));

@@ -10,6 +10,7 @@
 #include "game/events/NavigationEvent.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/views/screens/HomeScreen.hpp"
+#include "tests/game/LocaleServer.hpp"
 
 using game::GameModel;
 using game::MainGameEvent;
@@ -21,10 +22,15 @@ protected:
     GameModel& model() { return root->container().get<GameModel>(); }
     game::LocaleController& locale() { return root->container().get<game::LocaleController>(); }
 
-    void localise(std::map<std::string, std::string> texts) {
-        locale().setTexts(std::move(texts));
-        root->container().dispatcher().dispatchEventWith(MainGameEvent::LOCALIZATION_CHANGE_COMPLETE);
+    // A completed language load (it announces itself with "LOCALIZATION_CHANGE_COMPLETE").
+    void localise(const std::string& code) {
+        model().staticUrl = texts.staticUrl();
+        ASSERT_TRUE(LocaleServer::load(locale(), code, [this] { frame(); }));
     }
+
+    LocaleServer texts{{{"en", {{"LOC_Caption", "Loading"}, {"LOC_Answer", "Answer:"}, {"LOC_UpdateAppTitle", "Update"},
+                                {"LOC_UpdateAppMsg", "A new version is out"}}},
+                        {"sr", {{"LOC_Caption", "Učitavanje"}, {"LOC_Answer", "Odgovor:"}}}}};
 
     std::string text(const std::string& name) const { return part<engine::TextField>(name)->text(); }
 
@@ -42,9 +48,10 @@ protected:
         return std::find(heard.begin(), heard.end(), MainGameEvent::ASSETS_LOADED) != heard.end();
     }
 
-    // Loads everything and listens to what the hand-over sends.
-    void loadAndListen() {
+    // Loads everything and listens to what the hand-over sends; `before` runs on the new root first.
+    void loadAndListen(const std::function<void()>& before = {}) {
         makeRoot();
+        if (before) before();
         listen({MainGameEvent::ASSETS_LOADED, MainGameEvent::LOAD_GAME_CONFIG, MainGameEvent::ADD_MAIN_MENU,
                 game::NavigationEvent::NAVIGATE_TO_VIEW});
         subscriptions.push_back(root->container().dispatcher().on<game::NavigationEvent>(
@@ -112,19 +119,19 @@ TEST_F(LoadingScreenTest, TextsFollowEveryCompletedLanguageLoad) {
     model().loadingQuestion = "How many territories?";
     model().loadingAnswer = "18";
     EXPECT_EQ(text("caption"), "");
-    localise({{"LOC_Caption", "Loading"}, {"LOC_Answer", "Answer:"}});
+    localise("en");
     EXPECT_EQ(text("caption"), "Loading");
     EXPECT_EQ(text("answerLabel"), "Answer:");
     EXPECT_EQ(text("answerValue"), "18");
     EXPECT_EQ(text("question"), "How many territories?");
-    localise({{"LOC_Caption", "Učitavanje"}, {"LOC_Answer", "Odgovor:"}});
+    localise("sr");
     EXPECT_EQ(text("caption"), "Učitavanje");
     EXPECT_EQ(text("answerLabel"), "Odgovor:");
 }
 
 TEST_F(LoadingScreenTest, WithoutALoadingQuestionTheAnswerStaysEmptyAndTheBarStillShrinks) {
     startLoading();
-    localise({{"LOC_Caption", "Loading"}, {"LOC_Answer", "Answer:"}});
+    localise("en");
     EXPECT_EQ(text("caption"), "Loading");
     EXPECT_EQ(text("answerLabel"), "");
     EXPECT_EQ(text("question"), "");
@@ -240,9 +247,10 @@ TEST_F(LoadingScreenTest, ATapBeforeTheAssetsAreLoadedDoesNothing) {
 }
 
 TEST_F(LoadingScreenTest, AnOldAppStopsAtTheUpdateAlert) {
-    loadAndListen();
-    model().apiVersion = "1.0.1"; // the app is 1.0.0
-    locale().setTexts({{"LOC_UpdateAppTitle", "Update"}, {"LOC_UpdateAppMsg", "A new version is out"}});
+    loadAndListen([this] {
+        model().apiVersion = "1.0.1"; // the app is 1.0.0
+        localise("en");
+    });
     seconds(1.4);
     ASSERT_TRUE(alert.isOpen());
     EXPECT_EQ(alert.current()->title, "Update");

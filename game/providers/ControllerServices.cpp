@@ -1,0 +1,120 @@
+#include "game/providers/ControllerServices.hpp"
+
+#include "AssetPaths.hpp"
+#include "engine/assets/AssetManager.hpp"
+#include "engine/core/ErrorReport.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/net/Network.hpp"
+#include "engine/system/AppActivation.hpp"
+#include "engine/system/Audio.hpp"
+#include "engine/wiring/Container.hpp"
+#include "game/EmbeddedAssets.hpp"
+#include "game/PlatformServices.hpp"
+#include "game/controllers/AssetsController.hpp"
+#include "game/controllers/CacheController.hpp"
+#include "game/controllers/ErrorController.hpp"
+#include "game/controllers/LocalDataController.hpp"
+#include "game/controllers/LocaleController.hpp"
+#include "game/controllers/SoundController.hpp"
+#include "game/events/AssetsEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
+#include "game/models/GameModel.hpp"
+#include "game/utils/MixerSoundOutput.hpp"
+#include "game/views/screens/BattleLobbyScreen.hpp"
+#include "game/views/screens/BattleScreen.hpp"
+#include "game/views/screens/ConquestScreen.hpp"
+#include "game/views/screens/HomeScreen.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace game {
+namespace {
+
+// The title theme ships with the app, so that it plays before the asset store has loaded.
+std::shared_ptr<const engine::Sound> embeddedTitleTheme() {
+    static std::shared_ptr<const engine::Sound> theme = [] () -> std::shared_ptr<const engine::Sound> {
+        std::string file = EmbeddedAssets::file(SoundController::LOADING_MUSIC);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            engine::reportError("sound", "no title theme at " + file);
+            return nullptr;
+        }
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::make_shared<engine::Sound>(SoundController::LOADING_MUSIC, file, std::move(bytes));
+    }();
+    return theme;
+}
+
+SoundController::Screen screenOf(const engine::ViewClass& view) {
+    if (view.is<HomeScreen>()) return SoundController::Screen::Home;
+    if (view.is<BattleLobbyScreen>()) return SoundController::Screen::BattleLobby;
+    if (view.is<ConquestScreen>()) return SoundController::Screen::Conquest;
+    if (view.is<BattleScreen>()) return SoundController::Screen::Battle;
+    return SoundController::Screen::Other;
+}
+
+} // namespace
+
+ControllerServices::ControllerServices(engine::Container& c, PlatformServices& platform, engine::DisplayObject& root) {
+    engine::EventDispatcher& dispatcher = c.dispatcher();
+    ErrorController& errors = c.get<ErrorController>();
+    LocalDataController& localData = c.get<LocalDataController>();
+    AssetsController& assets = c.get<AssetsController>();
+    auto report = [&errors](const std::string& message) { errors.handleError(message); };
+
+    LocaleController::Services locale;
+    locale.dispatcher = &dispatcher;
+    locale.http = platform.network ? &platform.network->http() : nullptr;
+    locale.gameModel = &c.get<GameModel>();
+    locale.saveValue = [&localData](const std::string& key, const std::string& value) {
+        localData.saveValue(key, value);
+    };
+    locale.reportError = report;
+    locale.replyFailed = errors.replyCheck();
+    c.get<LocaleController>().setServices(std::move(locale));
+
+    CacheController::Services cache;
+    if (platform.network) cache.fetch = CacheController::httpFetcher(platform.network->http());
+    cache.storage = platform.storage;
+    cache.reportError = report;
+    c.get<CacheController>().setServices(std::move(cache));
+
+    SoundController& sound = c.get<SoundController>();
+    if (platform.audio) {
+        soundOutput_ = std::make_unique<MixerSoundOutput>(
+            *platform.audio, [&assets](const std::string& id) -> std::shared_ptr<const engine::Sound> {
+                if (assets.assetManager)
+                    if (auto found = assets.assetManager->getSound(id)) return found;
+                return id == SoundController::LOADING_MUSIC ? embeddedTitleTheme() : nullptr;
+            });
+    }
+    SoundController::Services soundServices;
+    soundServices.dispatcher = &dispatcher;
+    soundServices.output = soundOutput_.get();
+    soundServices.getValue = [&localData](const std::string& key) { return localData.getValue(key); };
+    soundServices.saveValue = [&localData](const std::string& key, const std::string& value) {
+        localData.saveValue(key, value);
+    };
+    sound.setServices(std::move(soundServices));
+    sound.start();
+
+    // Every navigation request, taken or dropped, chooses the music.
+    subscriptions_.push_back(dispatcher.on<NavigationEvent>(
+        NavigationEvent::NAVIGATE_TO_VIEW, [&sound](NavigationEvent& e) { sound.onNavigateTo(screenOf(e.viewClass())); }));
+    if (platform.activation) {
+        subscriptions_.push_back(platform.activation->addEventListener(engine::AppActivation::DEACTIVATE,
+                                                                       [&sound](engine::Event&) { sound.onDeactivate(); }));
+        subscriptions_.push_back(platform.activation->addEventListener(engine::AppActivation::ACTIVATE,
+                                                                       [&sound](engine::Event&) { sound.onActivate(); }));
+    }
+
+    // The root sends the asset store on itself at the start of loading.
+    subscriptions_.push_back(root.on<AssetsEvent>(AssetsEvent::SET_ASSETS_MANAGER, [&assets](AssetsEvent& e) {
+        assets.setAssetsManager(e.assetManager());
+    }));
+}
+
+ControllerServices::~ControllerServices() = default;
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Subscription.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Container;
+class DisplayObject;
+} // namespace engine
+
+namespace game {
+
+class MixerSoundOutput;
+struct PlatformServices;
+
+// Hands the controllers that are not wired through the container what they use of the platform
+// and of each other: the localisation its HTTP client, storage and reply check, the image caches
+// their fetcher and storage folder, the sound controller its audio output and stored volumes;
+// the asset store reaches the assets controller; navigation requests and the app's activation
+// reach the sound controller. Holds what it made for them for as long as the container lives.
+class ControllerServices {
+public:
+    ControllerServices(engine::Container& container, PlatformServices& platform, engine::DisplayObject& root);
+    ~ControllerServices();
+    ControllerServices(const ControllerServices&) = delete;
+    ControllerServices& operator=(const ControllerServices&) = delete;
+
+private:
+    std::unique_ptr<MixerSoundOutput> soundOutput_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+} // namespace game
