@@ -17,13 +17,8 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/events/AssetsEvent.hpp"
-#include "game/events/NavigationEvent.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/utils/MixerSoundOutput.hpp"
-#include "game/views/screens/BattleLobbyScreen.hpp"
-#include "game/views/screens/BattleScreen.hpp"
-#include "game/views/screens/ConquestScreen.hpp"
-#include "game/views/screens/HomeScreen.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -33,7 +28,7 @@ namespace {
 
 // The title theme ships with the app, so that it plays before the asset store has loaded.
 std::shared_ptr<const engine::Sound> embeddedTitleTheme() {
-    static std::shared_ptr<const engine::Sound> theme = [] () -> std::shared_ptr<const engine::Sound> {
+    static std::shared_ptr<const engine::Sound> theme = []() -> std::shared_ptr<const engine::Sound> {
         std::string file = EmbeddedAssets::file(SoundController::LOADING_MUSIC);
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -46,17 +41,10 @@ std::shared_ptr<const engine::Sound> embeddedTitleTheme() {
     return theme;
 }
 
-SoundController::Screen screenOf(const engine::ViewClass& view) {
-    if (view.is<HomeScreen>()) return SoundController::Screen::Home;
-    if (view.is<BattleLobbyScreen>()) return SoundController::Screen::BattleLobby;
-    if (view.is<ConquestScreen>()) return SoundController::Screen::Conquest;
-    if (view.is<BattleScreen>()) return SoundController::Screen::Battle;
-    return SoundController::Screen::Other;
-}
-
 } // namespace
 
-ControllerServices::ControllerServices(engine::Container& c, PlatformServices& platform, engine::DisplayObject& root) {
+ControllerServices::ControllerServices(engine::Container& c, PlatformServices& platform,
+                                       engine::DisplayObject& root) {
     engine::EventDispatcher& dispatcher = c.dispatcher();
     ErrorController& errors = c.get<ErrorController>();
     LocalDataController& localData = c.get<LocalDataController>();
@@ -91,6 +79,7 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     }
     SoundController::Services soundServices;
     soundServices.dispatcher = &dispatcher;
+    soundServices.activation = platform.activation;
     soundServices.output = soundOutput_.get();
     soundServices.getValue = [&localData](const std::string& key) { return localData.getValue(key); };
     soundServices.saveValue = [&localData](const std::string& key, const std::string& value) {
@@ -98,16 +87,6 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     };
     sound.setServices(std::move(soundServices));
     sound.start();
-
-    // Every navigation request, taken or dropped, chooses the music.
-    subscriptions_.push_back(dispatcher.on<NavigationEvent>(
-        NavigationEvent::NAVIGATE_TO_VIEW, [&sound](NavigationEvent& e) { sound.onNavigateTo(screenOf(e.viewClass())); }));
-    if (platform.activation) {
-        subscriptions_.push_back(platform.activation->addEventListener(engine::AppActivation::DEACTIVATE,
-                                                                       [&sound](engine::Event&) { sound.onDeactivate(); }));
-        subscriptions_.push_back(platform.activation->addEventListener(engine::AppActivation::ACTIVATE,
-                                                                       [&sound](engine::Event&) { sound.onActivate(); }));
-    }
 
     // The root sends the asset store on itself at the start of loading.
     subscriptions_.push_back(root.on<AssetsEvent>(AssetsEvent::SET_ASSETS_MANAGER, [&assets](AssetsEvent& e) {

@@ -17,8 +17,8 @@ struct PlatformServices;
 // Hands the controllers that are not wired through the container what they use of the platform
 // and of each other: the localisation its HTTP client, storage and reply check, the image caches
 // their fetcher and storage folder, the sound controller its audio output and stored volumes;
-// the asset store reaches the assets controller; navigation requests and the app's activation
-// reach the sound controller. Holds what it made for them for as long as the container lives.
+// the asset store reaches the assets controller. Holds what it made for them for as long as the
+// container lives.
 class ControllerServices {
 public:
     ControllerServices(engine::Container& container, PlatformServices& platform, engine::DisplayObject& root);

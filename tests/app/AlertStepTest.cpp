@@ -9,7 +9,7 @@ TEST(InputScript, AlertStepsPressAButtonOfTheOpenAlert) {
     EXPECT_EQ(r.steps[0].kind, app::InputStep::Kind::Alert);
     EXPECT_EQ(r.steps[0].button, 0);
     EXPECT_EQ(r.steps[1].button, 1);
-    for (const char* bad : {"{\"t\": 1, \"alert\": -1}", "{\"t\": 1, \"alert\": \"OK\"}", "{\"t\": 1, \"alert\": 1.5}",
-                            "{\"t\": 1, \"alert\": 0, \"tap\": [1, 2]}"})
+    for (const char* bad : {"{\"t\": 1, \"alert\": -1}", "{\"t\": 1, \"alert\": \"OK\"}",
+                            "{\"t\": 1, \"alert\": 1.5}", "{\"t\": 1, \"alert\": 0, \"tap\": [1, 2]}"})
         EXPECT_FALSE(app::parseInputScript(bad).ok()) << bad;
 }

@@ -45,10 +45,10 @@ TEST(StartupRun, ProbesTheServerAndShowsTheLoadingScreen) {
     DevServer server("default");
     TempDir dir;
     auto shot = dir.path() / "loading.png";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--seconds", "3", "--size", "960x640",
-                             "--server", server.baseUrl(), "--data-dir", dir.path().string(), "--screenshot",
-                             shot.string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status =
+        runProcess({thanecraftExe().string(), "--headless", "--seconds", "3", "--size", "960x640", "--server",
+                    server.baseUrl(), "--data-dir", dir.path().string(), "--screenshot", shot.string()},
+                   dir.path() / "stdout.txt", dir.path() / "stderr.txt");
     ASSERT_EQ(status, 0) << readAll(dir.path() / "stderr.txt");
     auto requests = server.httpRequests();
     ASSERT_FALSE(requests.empty());

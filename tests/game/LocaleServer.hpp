@@ -24,7 +24,8 @@ public:
         for (const auto& [code, texts] : languages) {
             std::ofstream xml(fixtures / "static" / "locale" / (code + ".xml"));
             xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<localization>\n";
-            for (const auto& [id, text] : texts) xml << "  <copy id=\"" << id << "\">" << escape(text) << "</copy>\n";
+            for (const auto& [id, text] : texts)
+                xml << "  <copy id=\"" << id << "\">" << escape(text) << "</copy>\n";
             xml << "</localization>\n";
         }
         server_ = std::make_unique<testing_support::DevServer>(fixtures.string());
@@ -35,7 +36,8 @@ public:
 
     // Loads a language into the controller (whose configuration names staticUrl()), running
     // `step` until the load has completed.
-    static bool load(game::LocaleController& locale, const std::string& code, const std::function<void()>& step) {
+    static bool load(game::LocaleController& locale, const std::string& code,
+                     const std::function<void()>& step) {
         std::vector<std::string> supported = locale.localesSupported();
         if (std::find(supported.begin(), supported.end(), code) == supported.end()) supported.push_back(code);
         locale.setSupportedLocales(supported);
@@ -48,10 +50,14 @@ private:
     static std::string escape(const std::string& text) {
         std::string out;
         for (char c : text) {
-            if (c == '&') out += "&amp;";
-            else if (c == '<') out += "&lt;";
-            else if (c == '>') out += "&gt;";
-            else out += c;
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '>')
+                out += "&gt;";
+            else
+                out += c;
         }
         return out;
     }

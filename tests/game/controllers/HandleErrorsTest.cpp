@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/display/Sprite.hpp"
+#include "engine/net/Network.hpp"
 #include "engine/system/ScriptedNativeAlert.hpp"
 #include "engine/wiring/Container.hpp"
 #include "engine/wiring/ViewManager.hpp"
@@ -15,7 +16,6 @@
 #include "game/controllers/WindowController.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/GameModel.hpp"
-#include "engine/net/Network.hpp"
 #include "tests/game/LocaleServer.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -77,8 +77,9 @@ protected:
     engine::Clock clock;
     engine::Clock::MainScope scope{clock};
     testing_support::TempDir dir;
-    LocaleServer texts{{{"en", {{"LOC_Error_301", "Not enough gold"}, {"LOC_BattleErrorMsg", "Something went wrong"}}},
-                        {"xx", {{"Other", "text"}}}}};
+    LocaleServer texts{
+        {{"en", {{"LOC_Error_301", "Not enough gold"}, {"LOC_BattleErrorMsg", "Something went wrong"}}},
+         {"xx", {{"Other", "text"}}}}};
     engine::Network network;
     engine::ScriptedNativeAlert alert;
     engine::Container container;

@@ -73,16 +73,17 @@ TEST_F(BeanListsTest, EveryListedClassHasOneInstance) {
     engine::Container& c = root->container();
     using namespace game;
     EXPECT_EQ((registered<GameModel, ConquestModel, UserModel, BattleModel, SocialModel>(c)), 5);
-    EXPECT_EQ((registered<MainMenuMediator, HomeScreenMediator, ProfileScreenMediator, SettingsScreenMediator,
-                          RankingsScreenMediator, ConquestScreenMediator, BattleLobbyMediator, MiniMediators,
-                          LobbyWindowMediator, CategorySelectMediator, BattleScreenMediator, TimerPanelMediator,
-                          MoneyPanelMediator, FriendSelectorMediator, NotificationMediator>(c)),
-              15);
+    EXPECT_EQ(
+        (registered<MainMenuMediator, HomeScreenMediator, ProfileScreenMediator, SettingsScreenMediator,
+                    RankingsScreenMediator, ConquestScreenMediator, BattleLobbyMediator, MiniMediators,
+                    LobbyWindowMediator, CategorySelectMediator, BattleScreenMediator, TimerPanelMediator,
+                    MoneyPanelMediator, FriendSelectorMediator, NotificationMediator>(c)),
+        15);
     EXPECT_EQ((registered<AssetsController, MainGameController, NavigationController, LayoutController,
                           LocalDataController, LocaleController, WindowController, UserInterfaceFactory,
                           ConquestController, CommController, BattleController, ErrorController, TextEffects,
-                          RankingController, CacheController, SoundController, PurchaseController, TutorialController,
-                          UserController, SocialController, AnalyticsController>(c)),
+                          RankingController, CacheController, SoundController, PurchaseController,
+                          TutorialController, UserController, SocialController, AnalyticsController>(c)),
               21);
     EXPECT_EQ(&c.get<GameMain>(), root.get());
     // The layer managers are reached by id only, each on its own layer.

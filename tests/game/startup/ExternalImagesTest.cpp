@@ -23,7 +23,8 @@ fs::path makeFixtures(const fs::path& dir) {
     for (const char* sub : {"categories", "flags", "chars"}) fs::create_directories(to / sub);
     for (const char* name : {"Category1.png", "Category2.png", "Category3.png"})
         fs::copy_file(from / "categories" / name, to / "categories" / name);
-    for (const char* name : {"en.png", "de.png", "fr.png"}) fs::copy_file(from / "flags" / name, to / "flags" / name);
+    for (const char* name : {"en.png", "de.png", "fr.png"})
+        fs::copy_file(from / "flags" / name, to / "flags" / name);
     fs::copy_file(from / "chars" / "logoChars.png", to / "chars" / "logoChars.png");
     fs::copy_file(from / "chars" / "logoChars.png", to / "chars" / "logoCharslogo.jpg");
     std::ofstream(dir / "fixtures" / "server.json") << R"({"http": []})";
@@ -69,15 +70,17 @@ protected:
 
 TEST_F(ExternalImagesTest, AFirstStartFetchesEveryPictureEvenWhenFilesAreCached) {
     // Files from an earlier install, but no cache version yet: they are not trusted.
-    for (const char* name : {"Category1.png", "flag_en.png", "logoChars.png"}) storage.writeFile(name, "not a picture");
+    for (const char* name : {"Category1.png", "flag_en.png", "logoChars.png"})
+        storage.writeFile(name, "not a picture");
     run();
     EXPECT_FALSE(root->cacheIsValid());
     const std::string e = "static/externalAssets/";
-    EXPECT_EQ(fetched(), (std::vector<std::string>{e + "categories/Category1.png", e + "categories/Category2.png",
-                                                    e + "categories/Category3.png", e + "chars/logoChars.png",
-                                                    e + "flags/de.png", e + "flags/en.png", e + "flags/fr.png",
-                                                    e + "flags/xx.png"}));
-    for (const char* id : {"logoChars", "Category1", "Category2", "Category3", "flag_en", "flag_de", "flag_fr"})
+    EXPECT_EQ(fetched(), (std::vector<std::string>{
+                             e + "categories/Category1.png", e + "categories/Category2.png",
+                             e + "categories/Category3.png", e + "chars/logoChars.png", e + "flags/de.png",
+                             e + "flags/en.png", e + "flags/fr.png", e + "flags/xx.png"}));
+    for (const char* id :
+         {"logoChars", "Category1", "Category2", "Category3", "flag_en", "flag_de", "flag_fr"})
         EXPECT_TRUE(hasTexture(id)) << id;
     EXPECT_FALSE(hasTexture("flag_xx")); // failed alone; the queue completed
     EXPECT_FALSE(storage.exists("flag_xx.png"));
@@ -92,19 +95,22 @@ TEST_F(ExternalImagesTest, TheNextStartTakesYoungFilesFromTheCache) {
     run();
     server.reset();
     // A file older than two weeks is fetched again.
-    fs::last_write_time(storage.pathOf("flag_de.png"), fs::file_time_type::clock::now() - std::chrono::hours(24 * 14));
+    fs::last_write_time(storage.pathOf("flag_de.png"),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * 14));
     run();
     EXPECT_TRUE(root->cacheIsValid());
     EXPECT_EQ(fetched(), (std::vector<std::string>{"static/externalAssets/flags/de.png",
-                                                    "static/externalAssets/flags/xx.png"}));
-    for (const char* id : {"logoChars", "Category1", "Category2", "Category3", "flag_en", "flag_de", "flag_fr"})
+                                                   "static/externalAssets/flags/xx.png"}));
+    for (const char* id :
+         {"logoChars", "Category1", "Category2", "Category3", "flag_en", "flag_de", "flag_fr"})
         EXPECT_TRUE(hasTexture(id)) << id;
 }
 
 TEST_F(ExternalImagesTest, AFileOfThirteenDaysIsStillCached) {
     run();
     server.reset();
-    fs::last_write_time(storage.pathOf("flag_de.png"), fs::file_time_type::clock::now() - std::chrono::hours(24 * 13));
+    fs::last_write_time(storage.pathOf("flag_de.png"),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * 13));
     run();
     EXPECT_EQ(fetched(), std::vector<std::string>{"static/externalAssets/flags/xx.png"});
 }
@@ -115,7 +121,7 @@ TEST_F(ExternalImagesTest, AnUnreadableCacheFileIsFetchedAgain) {
     storage.writeFile("Category2.png", "garbage");
     run();
     EXPECT_EQ(fetched(), (std::vector<std::string>{"static/externalAssets/categories/Category2.png",
-                                                    "static/externalAssets/flags/xx.png"}));
+                                                   "static/externalAssets/flags/xx.png"}));
     EXPECT_TRUE(hasTexture("Category2"));
 }
 
@@ -132,8 +138,9 @@ TEST_F(ExternalImagesTest, ALogoNameWithAnotherExtensionAlwaysComesFromTheServer
 TEST_F(ExternalImagesTest, ServerNamesThatCouldLeaveTheirFolderAreRefused) {
     run("/../../secret.png", {"en", "../../etc", "de/x"});
     const std::string e = "static/externalAssets/";
-    EXPECT_EQ(fetched(), (std::vector<std::string>{e + "categories/Category1.png", e + "categories/Category2.png",
-                                                    e + "categories/Category3.png", e + "flags/en.png"}));
+    EXPECT_EQ(fetched(),
+              (std::vector<std::string>{e + "categories/Category1.png", e + "categories/Category2.png",
+                                        e + "categories/Category3.png", e + "flags/en.png"}));
     EXPECT_TRUE(hasTexture("flag_en"));
     EXPECT_FALSE(hasTexture("logoChars"));
     int refusals = 0;

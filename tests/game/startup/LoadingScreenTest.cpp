@@ -28,8 +28,11 @@ protected:
         ASSERT_TRUE(LocaleServer::load(locale(), code, [this] { frame(); }));
     }
 
-    LocaleServer texts{{{"en", {{"LOC_Caption", "Loading"}, {"LOC_Answer", "Answer:"}, {"LOC_UpdateAppTitle", "Update"},
-                                {"LOC_UpdateAppMsg", "A new version is out"}}},
+    LocaleServer texts{{{"en",
+                         {{"LOC_Caption", "Loading"},
+                          {"LOC_Answer", "Answer:"},
+                          {"LOC_UpdateAppTitle", "Update"},
+                          {"LOC_UpdateAppMsg", "A new version is out"}}},
                         {"sr", {{"LOC_Caption", "Učitavanje"}, {"LOC_Answer", "Odgovor:"}}}}};
 
     std::string text(const std::string& name) const { return part<engine::TextField>(name)->text(); }
@@ -42,7 +45,8 @@ protected:
 
     // Runs the asset queue to its end.
     void loadAll() {
-        ASSERT_TRUE(framesUntil([&] { return model().configLoaded && !assets->isLoading() && assetsLoadedHeard(); }));
+        ASSERT_TRUE(
+            framesUntil([&] { return model().configLoaded && !assets->isLoading() && assetsLoadedHeard(); }));
     }
     bool assetsLoadedHeard() const {
         return std::find(heard.begin(), heard.end(), MainGameEvent::ASSETS_LOADED) != heard.end();
@@ -110,8 +114,9 @@ TEST_F(LoadingScreenTest, PartsArePlacedAndStackedAsDesigned) {
     // Bottom to top; the bar lies over the answer it uncovers.
     std::vector<std::string> order;
     for (const auto& child : root->children()) order.push_back(child->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"background", "subView", "mainView", "tooltipView", "caption",
-                                                "answerValue", "answerLabel", "question", "progressBar", "logo"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"background", "subView", "mainView", "tooltipView", "caption",
+                                        "answerValue", "answerLabel", "question", "progressBar", "logo"}));
 }
 
 TEST_F(LoadingScreenTest, TextsFollowEveryCompletedLanguageLoad) {
@@ -203,7 +208,8 @@ TEST_F(LoadingScreenTest, HandOverByTimer) {
     EXPECT_EQ(heard.back(), "ADD_MAIN_MENU");
     // 0.2 s after the home request the loading parts are gone; the logo stays for the home screen.
     seconds(0.1);
-    for (const char* name : {"background", "caption", "answerValue", "answerLabel", "question", "progressBar"})
+    for (const char* name :
+         {"background", "caption", "answerValue", "answerLabel", "question", "progressBar"})
         EXPECT_EQ(root->childByName(name), nullptr) << name;
     EXPECT_EQ(root->childByName("logo"), root->getLogoText());
     seconds(2); // nothing is sent twice
@@ -278,7 +284,8 @@ TEST_F(LoadingScreenTest, WhereTheAppCannotEndTheUpdateAlertComesBack) {
 TEST_F(LoadingScreenTest, AThrowingListenerDoesNotStopTheStartUp) {
     loadAndListen();
     auto thrower = root->container().dispatcher().addEventListener(
-        game::NavigationEvent::NAVIGATE_TO_VIEW, [](engine::Event&) { throw std::runtime_error("screen failed"); });
+        game::NavigationEvent::NAVIGATE_TO_VIEW,
+        [](engine::Event&) { throw std::runtime_error("screen failed"); });
     seconds(1.7);
     EXPECT_EQ(heard.back(), "ADD_MAIN_MENU");
     EXPECT_EQ(root->childByName("caption"), nullptr);

@@ -44,7 +44,8 @@ public:
         std::string portText = std::to_string(port);
         pid_ = ::fork();
         if (pid_ == 0) {
-            const char* argv[] = {exe.c_str(), "--fixtures", fixtures.c_str(), "--port", portText.c_str(), nullptr};
+            const char* argv[] = {exe.c_str(), "--fixtures",     fixtures.c_str(),
+                                  "--port",    portText.c_str(), nullptr};
             ::freopen("/dev/null", "w", stdout);
             ::execv(exe.c_str(), const_cast<char* const*>(argv));
             ::_exit(127);
@@ -72,8 +73,12 @@ private:
 class MobileTest : public ::testing::Test {
 protected:
     game::PlatformServices services(const std::string& serverUrl, int screenWidth = 960) {
-        platformInfo = std::make_unique<engine::PlatformInfo>(engine::PlatformInfo::Facts{
-            .appVersion = "1.0.0", .osText = "Linux", .screenWidth = screenWidth, .screenHeight = 640, .dpi = 326});
+        platformInfo =
+            std::make_unique<engine::PlatformInfo>(engine::PlatformInfo::Facts{.appVersion = "1.0.0",
+                                                                               .osText = "Linux",
+                                                                               .screenWidth = screenWidth,
+                                                                               .screenHeight = 640,
+                                                                               .dpi = 326});
         stage->setViewport(screenWidth, 640);
         game::PlatformServices p;
         p.settings.serverUrl = serverUrl;
@@ -91,7 +96,9 @@ protected:
         network.poll();
         clock.tick();
     }
-    bool framesUntil(const std::function<bool()>& done) { return pollUntil(done, [this] { frame(); }); }
+    bool framesUntil(const std::function<bool()>& done) {
+        return pollUntil(done, [this] { frame(); });
+    }
 
     ErrorCapture errors;
     engine::Clock clock;
@@ -103,11 +110,10 @@ protected:
     engine::ScriptedNativeAlert alert;
     engine::Network network;
     engine::FakePushNotifications* push = new engine::FakePushNotifications;
-    engine::NativeServices native{std::make_unique<engine::FakeSocialNetwork>(),
-                                  std::make_unique<engine::FakeIosStore>(),
-                                  std::make_unique<engine::FakeAndroidBilling>(),
-                                  std::unique_ptr<engine::PushNotifications>(push),
-                                  std::make_unique<engine::FakeDeviceIdentity>()};
+    engine::NativeServices native{
+        std::make_unique<engine::FakeSocialNetwork>(), std::make_unique<engine::FakeIosStore>(),
+        std::make_unique<engine::FakeAndroidBilling>(), std::unique_ptr<engine::PushNotifications>(push),
+        std::make_unique<engine::FakeDeviceIdentity>()};
 };
 
 } // namespace
