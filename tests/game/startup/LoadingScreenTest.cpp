@@ -290,3 +290,17 @@ TEST_F(LoadingScreenTest, AThrowingListenerDoesNotStopTheStartUp) {
     EXPECT_EQ(heard.back(), "ADD_MAIN_MENU");
     EXPECT_EQ(root->childByName("caption"), nullptr);
 }
+
+TEST_F(LoadingScreenTest, TheHandOverOpensTheHomeScreenAndALanguageLoadBuildsItAnew) {
+    loadAndListen();
+    seconds(1.5);
+    engine::Sprite& screens = root->layer("subView");
+    ASSERT_EQ(screens.numChildren(), 1u);
+    auto home = screens.childAt(0);
+    EXPECT_NE(std::dynamic_pointer_cast<game::HomeScreen>(home), nullptr);
+    localise("en");
+    seconds(0.2);
+    ASSERT_EQ(screens.numChildren(), 1u);
+    EXPECT_NE(screens.childAt(0), home);
+    EXPECT_NE(std::dynamic_pointer_cast<game::HomeScreen>(screens.childAt(0)), nullptr);
+}
