@@ -37,6 +37,7 @@
 #include "game/providers/Models.hpp"
 #include "game/utils/UrlUtil.hpp"
 #include "game/utils/VersionGate.hpp"
+#include "game/views/list/BaseListItemRenderer.hpp"
 #include "game/views/screens/HomeScreen.hpp"
 
 #include <optional>
@@ -94,6 +95,10 @@ GameMain::~GameMain() = default;
 std::shared_ptr<GameMain> GameMain::create(PlatformServices& platform) {
     auto root = std::make_shared<GameMain>(platform);
     auto container = std::make_unique<engine::Container>();
+    // List rows are wired when a list attaches them, but no mediator hears of them.
+    container->setAnnounced([](const engine::DisplayObject& view) {
+        return dynamic_cast<const BaseListItemRenderer*>(&view) == nullptr;
+    });
     Models::addTo(*container, platform);
     Commands::addTo(*container, platform);
     Mediators::addTo(*container, platform);

@@ -42,6 +42,7 @@
 #include "game/models/SocialModel.hpp"
 #include "game/models/UserModel.hpp"
 #include "game/utils/TextEffects.hpp"
+#include "game/views/list/BaseListItemRenderer.hpp"
 #include "game/views/screens/HomeScreen.hpp"
 
 namespace {
@@ -130,4 +131,13 @@ TEST_F(BeanListsTest, LayerManagersLeaveWhatTheyDidNotAdd) {
     EXPECT_NE(first, second); // the same class gives a new screen
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(second->parent(), &root->layer("subView"));
+}
+
+TEST_F(BeanListsTest, AListRowAttachedUnderTheRootGetsItsServices) {
+    makeRoot();
+    auto row = std::make_shared<game::BaseListItemRenderer>();
+    root->layer("subView").addChild(row);
+    EXPECT_EQ(row->dispatcher, &root->container().dispatcher());
+    EXPECT_EQ(row->layout, &root->container().get<game::LayoutController>());
+    EXPECT_EQ(row->localeController, &root->container().get<game::LocaleController>());
 }
