@@ -1,6 +1,11 @@
 #include "game/events/MainGameEvent.hpp"
 
+#include "engine/assets/AssetManager.hpp"
 #include "engine/core/EventDispatcher.hpp"
+#include "game/events/AssetsEvent.hpp"
+#include "game/events/MoneyEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
+#include "game/views/screens/HomeScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +43,24 @@ TEST(EventVocabulary, MainGameEventDefaultsAndPayload) {
     MainGameEvent tick(MainGameEvent::CONQUEST_HEART_TIMER_TICK, false, 42);
     ASSERT_NE(tick.dataAs<int>(), nullptr);
     EXPECT_EQ(*tick.dataAs<int>(), 42);
+}
+
+TEST(EventVocabulary, TypedEventsCarryTheirFieldsAndNoData) {
+    game::MoneyEvent money(game::MoneyEvent::MONEY_GAIN_ANIM, {120, 80}, 50, 0);
+    EXPECT_FALSE(money.bubbles());
+    EXPECT_FALSE(money.data().has_value());
+    EXPECT_EQ(money.gold, 50);
+    EXPECT_EQ(money.animationOrigin, engine::Point(120, 80));
+
+    game::NavigationEvent nowhere(game::NavigationEvent::NAVIGATE_TO_VIEW, true);
+    EXPECT_FALSE(nowhere.viewClass());
+    EXPECT_FALSE(nowhere.data().has_value());
+    game::NavigationEvent home(game::NavigationEvent::NAVIGATE_TO_VIEW, true,
+                               engine::ViewClass::of<game::HomeScreen>());
+    EXPECT_TRUE(home.viewClass().is<game::HomeScreen>());
+
+    auto store = std::make_shared<engine::AssetManager>(2);
+    game::AssetsEvent assets(game::AssetsEvent::SET_ASSETS_MANAGER, true, store);
+    EXPECT_EQ(assets.assetManager(), store);
+    EXPECT_FALSE(assets.data().has_value());
 }
