@@ -39,4 +39,8 @@ bool UrlUtil::isLanguageCode(std::string_view code) {
     return true;
 }
 
+bool UrlUtil::isPictureAddress(const std::string& url) {
+    return url.size() <= MAX_PICTURE_ADDRESS && engine::Browser::isAllowedAddress(url);
+}
+
 } // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ public:
     static bool isSafeFileName(std::string_view name);
     // A language code such as "en" or "pt_BR": 2 to 16 letters, digits, "_" or "-".
     static bool isLanguageCode(std::string_view code);
+
+    // A picture address to load from the network: http or https with a host, no spaces, quotes or
+    // control characters, at most MAX_PICTURE_ADDRESS characters.
+    static constexpr std::size_t MAX_PICTURE_ADDRESS = 2048;
+    static bool isPictureAddress(const std::string& url);
 };
 
 } // namespace game

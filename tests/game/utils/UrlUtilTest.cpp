@@ -43,3 +43,29 @@ TEST(UrlUtil, ServerNamesThatBecomeFilesOrAddresses) {
     }
     EXPECT_FALSE(UrlUtil::isSafeFileName(std::string(129, 'a')));
 }
+
+TEST(UrlUtil, PictureAddressesAreWebAddressesOfBoundedLength) {
+    struct Case {
+        std::string url;
+        bool loadable;
+    };
+    const std::string longPath = "https://cdn.example.org/" + std::string(UrlUtil::MAX_PICTURE_ADDRESS, 'a');
+    const Case cases[] = {
+        {"https://graph.example.com/123/picture?type=large", true},
+        {"HTTP://127.0.0.1:8470/static/externalAssets/defaultAvatar/defaultAvatar.png", true},
+        {"", false},
+        {"/externalAssets/defaultAvatar/defaultAvatar.png", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.org/a.png", false},
+        {"https://", false},
+        {"https://example.org/a b.png", false},
+        {"https://example.org/a.png\n", false},
+        {"https://example.org/a.png\nX-Header: 1", false},
+        {longPath, false},
+        {longPath.substr(0, UrlUtil::MAX_PICTURE_ADDRESS), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 80));
+        EXPECT_EQ(UrlUtil::isPictureAddress(c.url), c.loadable);
+    }
+}
