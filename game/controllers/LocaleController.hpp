@@ -67,6 +67,10 @@ public:
     LocaleController& operator=(const LocaleController&) = delete;
 
     void setServices(Services services) { services_ = std::move(services); }
+    // The way to "users/country", given once the server client exists.
+    void setCountryReporter(decltype(Services::setCountry) setCountry) {
+        services_.setCountry = std::move(setCountry);
+    }
 
     void setSupportedLocales(std::vector<std::string> codes) { localesSupported_ = std::move(codes); }
     const std::vector<std::string>& localesSupported() const { return localesSupported_; }

@@ -17,6 +17,9 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/events/AssetsEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
+#include "game/models/BattleModel.hpp"
+#include "game/models/ConquestModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/utils/MixerSoundOutput.hpp"
 
@@ -85,8 +88,15 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     soundServices.saveValue = [&localData](const std::string& key, const std::string& value) {
         localData.saveValue(key, value);
     };
+    ConquestModel& conquest = c.get<ConquestModel>();
+    BattleModel& battle = c.get<BattleModel>();
+    soundServices.attackPhase = [&conquest] { return conquest.attackPhase; };
+    soundServices.isGameWinner = [&battle] { return battle.isGameWinner; };
     sound.setServices(std::move(soundServices));
     sound.start();
+    // Requests that views send bubble up to the root rather than reaching the dispatcher.
+    subscriptions_.push_back(root.addEventListener(
+        NavigationEvent::NAVIGATE_TO_VIEW, [&sound](engine::Event& e) { sound.onNavigateToView(e); }));
 
     // The root sends the asset store on itself at the start of loading.
     subscriptions_.push_back(root.on<AssetsEvent>(AssetsEvent::SET_ASSETS_MANAGER, [&assets](AssetsEvent& e) {
