@@ -7,10 +7,13 @@
 #include "engine/display/TextField.hpp"
 #include "engine/display/TiledImage.hpp"
 #include "engine/display/WaveFilter.hpp"
+#include "engine/kit/ScrollBar.hpp"
+#include "engine/kit/TextInput.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/utils/PixelMask.hpp"
+#include "game/views/components/BaseButton.hpp"
 
 #include <cmath>
 #include <initializer_list>
@@ -123,6 +126,105 @@ std::shared_ptr<engine::TextField> UserInterfaceFactory::addShadow(engine::TextF
                                                         "\" has no parent; its shadow is not inserted");
     }
     return shadow;
+}
+
+double UserInterfaceFactory::percentWidth(double value, bool relSize, const OptRect& rect) const {
+    return relSize ? layout().relWidth(value, rect) : value;
+}
+
+double UserInterfaceFactory::percentHeight(double value, bool relSize, const OptRect& rect) const {
+    return relSize ? layout().relHeight(value, rect) : value;
+}
+
+std::shared_ptr<BaseButton> UserInterfaceFactory::getDefaultButton(
+    const std::string& label, double relWidth, double relHeight, bool relSize, const OptRect& rect,
+    const std::string& defaultSkin, const std::string& disabledSkin, const std::string& font,
+    const std::string& overlayTexture, const std::string& overlayTextureMask) {
+    auto button = std::make_shared<BaseButton>(getScale9Image(defaultSkin));
+    button->setDisabledSkin(getScale9Image(disabledSkin));
+    double w = percentWidth(relWidth, relSize, rect), h = percentHeight(relHeight, relSize, rect);
+    button->setSize(w, h);
+
+    std::shared_ptr<engine::TextField> tf;
+    if (buttonLabelRect_) {
+        const Rectangle& box = *buttonLabelRect_;
+        tf = getTF(label, 0, box.width * w, box.height * h, false, {}, font);
+        tf->setPosition(box.x * w, box.y * h);
+        button->setLabel(tf, false);
+    } else {
+        tf = getTF(label, h * 0.35, w, h, false, {}, font);
+        button->setLabel(tf);
+    }
+    button->validate();
+    if (!overlayTexture.empty())
+        button->setPattern(texture(overlayTexture), getScale9Texture(overlayTextureMask));
+    tf->setBold(true);
+    tf->setColor(0xFFFFFF);
+    return button;
+}
+
+std::shared_ptr<BaseButton> UserInterfaceFactory::getToggleButton(
+    const std::string& label, double relWidth, double relHeight, bool relSize, const OptRect& rect,
+    const std::string& activeSkin, const std::string& inactiveSkin, const std::string& font,
+    const std::string& overlayTexture, const std::string& overlayTextureMask) {
+    auto button = getDefaultButton(label, relWidth, relHeight, relSize, rect, inactiveSkin, inactiveSkin,
+                                   font, overlayTexture, overlayTextureMask);
+    auto active = getScale9Image(activeSkin);
+    button->setSelectedUpSkin(active);
+    button->setSelectedDownSkin(active);
+    button->setSelectedHoverSkin(active);
+    return button;
+}
+
+std::shared_ptr<BaseButton> UserInterfaceFactory::getCheckBox(double relHeight, const OptRect& rect) {
+    auto box = std::make_shared<BaseButton>(image("checkBoxEmpty"));
+    box->setDefaultSelectedIcon(image("checkBoxFilled"));
+    box->setIsToggle(true);
+    box->validate();
+    if (box->height() > 0) box->setScale(layout().relHeight(relHeight, rect) / box->height());
+    return box;
+}
+
+std::shared_ptr<BaseButton> UserInterfaceFactory::getBaseButton(std::shared_ptr<engine::DisplayObject> skin) {
+    return std::make_shared<BaseButton>(std::move(skin));
+}
+
+std::shared_ptr<engine::TextInput> UserInterfaceFactory::getTextInput(const std::string& text,
+                                                                      double textSize, double relWidth,
+                                                                      double relHeight, bool relSize,
+                                                                      const OptRect& rectangle,
+                                                                      const std::string& background) {
+    double fontSize = percentHeight(textSize == 0 ? relHeight * 0.4 : textSize, relSize, rectangle);
+    auto input = std::make_shared<engine::TextInput>();
+    auto skin = getScale9Image(background);
+    input->setBackgroundSkin(skin);
+    input->setBackgroundDisabledSkin(skin);
+    input->setBackgroundFocusedSkin(skin);
+    input->setSize(layout().relWidth(relWidth, rectangle), layout().relHeight(relHeight, rectangle));
+    input->setFontName("Helvetica");
+    input->setFontSize(fontSize);
+    input->setColor(0x551412);
+    input->setPadding(fontSize * 0.4, fontSize * 0.4, fontSize * 0.2, fontSize * 0.4);
+    input->setText(text);
+    input->validate();
+    return input;
+}
+
+std::function<std::shared_ptr<engine::ScrollBar>()> UserInterfaceFactory::getScrollBarFactory() {
+    // The factory lives as long as the app; the lists that keep this function do not outlive it.
+    return [this] {
+        auto part = [this](const char* skinId) {
+            auto skin = getScale9Image(skinId);
+            layout().proportionWidthScale(*skin, {}, 1);
+            auto button = std::make_shared<engine::Button>();
+            button->setDefaultSkin(skin);
+            return button;
+        };
+        auto bar = std::make_shared<engine::ScrollBar>(engine::ScrollBar::Direction::Vertical);
+        bar->setThumb(part("vScrollBar"));
+        bar->setMinimumTrack(part("vScrollBarBg"));
+        return bar;
+    };
 }
 
 std::shared_ptr<engine::Sprite> UserInterfaceFactory::getTitle(double width, double, const OptRect& rect,

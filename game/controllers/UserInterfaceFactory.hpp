@@ -4,6 +4,7 @@
 #include "engine/wiring/Injectable.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,18 +12,22 @@
 namespace engine {
 class DisplayObject;
 class Image;
+class ScrollBar;
 class Sprite;
 class TextField;
+class TextInput;
 class WaveFilter;
 } // namespace engine
 
 namespace game {
 
 class AssetsController;
+class BaseButton;
 class LayoutController;
 
-// Makes the system's widgets in its one style: text fields, shadows, nine-slice skins by texture
-// id, the title board, the paper background, masked patterns and the flag's wave.
+// Makes the system's widgets in its one style: text fields, shadows, buttons on nine-slice skins,
+// toggles, check boxes, text inputs, scroll bars, nine-slice skins by texture id, the title board,
+// the paper background, masked patterns and the flag's wave.
 //
 // Sizes are in percent of a layout rectangle (the visible viewport when none is given) when
 // relSize is true, else in stage units; a font size in percent is a percent of the rectangle's
@@ -58,6 +63,58 @@ public:
     std::shared_ptr<engine::TextField> addShadow(engine::TextField& sourceTF, double distance = 0.15,
                                                  std::uint32_t color = 0, double alpha = 0.7) const;
 
+    // A button on the nine-slice skin (and disabled skin) with a bold white label. Without a label
+    // box the label fills the button at 35 % of its height; with one (setButtonLabelRect) it fills
+    // that box at 70 % of the box's height. The overlay texture, when given, lays stripes over the
+    // skin, clipped by the mask's nine-slice. Validated, so its size and skins are final.
+    std::shared_ptr<BaseButton> getDefaultButton(
+        const std::string& label, double relWidth = 20, double relHeight = 8, bool relSize = true,
+        const OptRect& rect = {}, const std::string& defaultSkin = "BaseButtonBlue",
+        const std::string& disabledSkin = "BaseButtonDisabled", const std::string& font = "MyriadBoldCond",
+        const std::string& overlayTexture = "", const std::string& overlayTextureMask = "accordionContentBg");
+    // The label box of the default and toggle buttons made from now on, in fractions (x, y, width,
+    // height) of the button; none centres the label again. Prefer ButtonLabelRectScope, which
+    // also resets the box when a build stops half-way.
+    void setButtonLabelRect(const OptRect& rect) { buttonLabelRect_ = rect; }
+    const OptRect& buttonLabelRect() const { return buttonLabelRect_; }
+
+    // Sets the label box for the buttons made in its lifetime and sets none when it ends.
+    class [[nodiscard]] ButtonLabelRectScope {
+    public:
+        ButtonLabelRectScope(UserInterfaceFactory& factory, const engine::Rectangle& rect)
+            : factory_(factory) {
+            factory_.setButtonLabelRect(rect);
+        }
+        ~ButtonLabelRectScope() { factory_.setButtonLabelRect(std::nullopt); }
+        ButtonLabelRectScope(const ButtonLabelRectScope&) = delete;
+        ButtonLabelRectScope& operator=(const ButtonLabelRectScope&) = delete;
+
+    private:
+        UserInterfaceFactory& factory_;
+    };
+    ButtonLabelRectScope labelRectScope(const engine::Rectangle& rect) { return {*this, rect}; }
+
+    // A default button showing the inactive skin normally (and disabled) and the active skin while
+    // selected; its owner sets the selection, as a rule through a ButtonGroup.
+    std::shared_ptr<BaseButton>
+    getToggleButton(const std::string& label, double relWidth = 20, double relHeight = 8, bool relSize = true,
+                    const OptRect& rect = {}, const std::string& activeSkin = "BaseButtonBlue",
+                    const std::string& inactiveSkin = "BaseButtonDisabled",
+                    const std::string& font = DEFAULT_FONT, const std::string& overlayTexture = "",
+                    const std::string& overlayTextureMask = "accordionContentBg");
+    // A check box that toggles on every tap, relHeight percent of the rectangle's height high.
+    std::shared_ptr<BaseButton> getCheckBox(double relHeight = 4, const OptRect& rect = {});
+    // A plain button on the skin.
+    std::shared_ptr<BaseButton> getBaseButton(std::shared_ptr<engine::DisplayObject> skin);
+    // A one-line text input on the nine-slice background, holding the text at first. A textSize of
+    // 0 is 40 % of the box height.
+    std::shared_ptr<engine::TextInput> getTextInput(const std::string& text, double textSize = 0,
+                                                    double relWidth = 40, double relHeight = 40,
+                                                    bool relSize = true, const OptRect& rectangle = {},
+                                                    const std::string& background = "text_input_bg");
+    // Makes a new vertical scroll bar on each call: a "vScrollBar" thumb on a "vScrollBarBg" track.
+    std::function<std::shared_ptr<engine::ScrollBar>()> getScrollBarFactory();
+
     // The wooden title board with its plate and title, scaled to `width` percent of the rectangle's
     // width (the height is not used).
     std::shared_ptr<engine::Sprite> getTitle(double width, double height, const OptRect& rect,
@@ -86,6 +143,10 @@ public:
 
 private:
     const LayoutController& layout() const;
+    double percentWidth(double value, bool relSize, const OptRect& rect) const;
+    double percentHeight(double value, bool relSize, const OptRect& rect) const;
+
+    OptRect buttonLabelRect_;
     std::shared_ptr<engine::Texture> texture(const std::string& id) const;
     std::shared_ptr<engine::Image> image(const std::string& id) const;
 };

@@ -5,8 +5,11 @@
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/controllers/UserInterfaceFactory.hpp"
+#include "game/controllers/WindowController.hpp"
+#include "game/models/GameModel.hpp"
 #include "game/utils/TextEffects.hpp"
 
 #include <algorithm>
@@ -94,6 +97,9 @@ UiScene::UiScene(Setup before, engine::Rectangle visibleViewport, bool phone) {
     container = std::make_unique<engine::Container>();
     if (before) before(*container);
     auto& c = *container;
+    c.make<game::GameModel>();
+    c.make<game::NavigationController>();
+    c.make<game::WindowController>();
     c.make<game::LocaleController>();
     c.make<game::AssetsController>()->setAssetsManager(store);
     c.make<game::LayoutController>(visibleViewport, phone);
@@ -155,6 +161,12 @@ game::LayoutController& UiScene::layout() {
 }
 game::UserInterfaceFactory& UiScene::uiFactory() {
     return container->get<game::UserInterfaceFactory>();
+}
+game::GameModel& UiScene::gameModel() {
+    return container->get<game::GameModel>();
+}
+game::WindowController& UiScene::windows() {
+    return container->get<game::WindowController>();
 }
 game::SoundController& UiScene::sound() {
     return container->get<game::SoundController>();

@@ -14,6 +14,8 @@
 
 namespace game {
 class AssetsController;
+class GameModel;
+class WindowController;
 class LayoutController;
 class LocaleController;
 class SoundController;
@@ -36,7 +38,8 @@ public:
 
 // The game's view wiring for tests of views and mediators: a manual main clock, a 480 x 320
 // stage with the root view and its three layers ("subView", "mainView", "tooltipView"), a started
-// container with the view services (locale, assets, layout, UI factory, sound, text effects), an
+// container with the view services (game model, navigation, windows, locale, assets, layout, UI
+// factory, sound, text effects), an
 // asset store of plain textures, and touches in stage units.
 //
 // Register more objects (mediators, controllers) in the `before` hook of the constructor; it
@@ -83,6 +86,8 @@ public:
     game::LayoutController& layout();
     game::UserInterfaceFactory& uiFactory();
     game::SoundController& sound();
+    game::GameModel& gameModel();
+    game::WindowController& windows();
     engine::EventDispatcher& dispatcher() { return container->dispatcher(); }
 
 private:

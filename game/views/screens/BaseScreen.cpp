@@ -6,14 +6,18 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/kit/Scroller.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/controllers/UserInterfaceFactory.hpp"
+#include "game/controllers/WindowController.hpp"
 #include "game/interfaces/IBeanInjectable.hpp"
 #include "game/utils/TextEffects.hpp"
+#include "game/views/components/BaseButton.hpp"
 
 namespace game {
 namespace {
@@ -29,6 +33,8 @@ void BaseScreen::inject(engine::Container& c) {
     locale = &c.get<LocaleController>();
     assetsController = &c.get<AssetsController>();
     layout = &c.get<LayoutController>();
+    navigationController = &c.get<NavigationController>();
+    windowController = &c.get<WindowController>();
     uiFactory = &c.get<UserInterfaceFactory>();
     textEffects = &c.get<TextEffects>();
     soundController = &c.get<SoundController>();
@@ -82,6 +88,17 @@ void BaseScreen::drawBackground(std::shared_ptr<engine::Image> bg) {
     addChildAt(smog, shadeIndex);
 }
 
+void BaseScreen::drawQuitButton(const engine::Rectangle& rect, const std::string& locId) {
+    quitButton = uiFactory->getDefaultButton(locale->getString(locId), rect.width, rect.height, true, {},
+                                             "accordionBarInactive");
+    addChild(quitButton);
+    quitButton->setPosition(layout->relX(rect.x), layout->relY(rect.y));
+}
+
+void BaseScreen::setListInteractionMode(engine::Scroller& list) {
+    list.setInteractionMode(engine::InteractionMode::TouchAndScrollBars);
+}
+
 void BaseScreen::drawPhaseTF() {
     phaseTF = uiFactory->getTF("", 20, 80, 25, true, {}, "MyriadBold");
     phaseTF->setColor(PHASE_COLOR);
@@ -122,6 +139,7 @@ void BaseScreen::destroy() {
     removeEventListeners();
     removeChildren(true);
     backgroundImage.reset();
+    quitButton.reset();
     phaseTF.reset();
     phaseTFshadow.reset();
 }

@@ -11,18 +11,22 @@
 namespace engine {
 class DisplayObject;
 class Image;
+class Scroller;
 class TextField;
 } // namespace engine
 
 namespace game {
 
 class AssetsController;
+class BaseButton;
 class IBeanInjectable;
 class LayoutController;
 class LocaleController;
+class NavigationController;
 class SoundController;
 class TextEffects;
 class UserInterfaceFactory;
+class WindowController;
 
 // Base of whatever fills a layer: the screens, the windows and the main menu bar. Services are
 // injected each time the screen is attached under the root; its mediator (or whoever shows it)
@@ -56,13 +60,21 @@ public:
     void addCustomBackground(const std::string& texID);
     // Hands this screen's layout, assets, UI factory and locale services to the object.
     void inject(IBeanInjectable& injectedObject);
+    // The quit (or back) button at rect (percent of the viewport), labelled with the text of
+    // locId, on top; the subclass handles its "triggered".
+    void drawQuitButton(const engine::Rectangle& rect = {1.5, 2, 15, 9},
+                        const std::string& locId = "LOC_Quit");
     // The hidden orange phase caption and its shadow, centred in the viewport.
     void drawPhaseTF();
+    // The list scrolls by dragging its content and through its scroll bars.
+    void setListInteractionMode(engine::Scroller& list);
 
     engine::EventDispatcher* dispatcher = nullptr;
     LocaleController* locale = nullptr;
     AssetsController* assetsController = nullptr;
     LayoutController* layout = nullptr;
+    NavigationController* navigationController = nullptr;
+    WindowController* windowController = nullptr;
     UserInterfaceFactory* uiFactory = nullptr;
     TextEffects* textEffects = nullptr;
     SoundController* soundController = nullptr;
@@ -72,6 +84,7 @@ protected:
     void fitToViewportHeight(engine::DisplayObject& object) const;
 
     std::shared_ptr<engine::DisplayObject> backgroundImage;
+    std::shared_ptr<BaseButton> quitButton;
     std::shared_ptr<engine::TextField> phaseTF;
     std::shared_ptr<engine::TextField> phaseTFshadow;
 
