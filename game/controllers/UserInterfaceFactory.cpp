@@ -79,11 +79,6 @@ const std::map<std::string, Rectangle>& gridTable() {
 
 } // namespace
 
-void UserInterfaceFactory::inject(engine::Container& c) {
-    layoutController = &c.get<LayoutController>();
-    assetsController = &c.get<AssetsController>();
-}
-
 const LayoutController& UserInterfaceFactory::layout() const {
     if (!layoutController) throw std::logic_error("UserInterfaceFactory: no LayoutController was injected");
     return *layoutController;

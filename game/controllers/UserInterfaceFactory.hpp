@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/display/Rectangle.hpp"
 #include "engine/display/Scale9Image.hpp"
-#include "engine/wiring/Injectable.hpp"
+#include "game/controllers/BaseController.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +21,7 @@ class WaveFilter;
 
 namespace game {
 
-class AssetsController;
 class BaseButton;
-class LayoutController;
 
 // Makes the system's widgets in its one style: text fields, shadows, buttons on nine-slice skins,
 // toggles, check boxes, text inputs, scroll bars, nine-slice skins by texture id, the title board,
@@ -33,7 +31,7 @@ class LayoutController;
 // relSize is true, else in stage units; a font size in percent is a percent of the rectangle's
 // height. getTF and getScale9Rect need no loaded asset; the other builders take their textures
 // from the main asset manager.
-class UserInterfaceFactory : public engine::Injectable {
+class UserInterfaceFactory : public BaseController {
 public:
     using OptRect = std::optional<engine::Rectangle>;
 
@@ -41,13 +39,6 @@ public:
     static constexpr std::uint32_t TITLE_COLOR = 0xB61509;
     static constexpr double SCALE9_TEXTURE_SCALE = 0.75;
     static constexpr const char* DEFAULT_FONT = "Myriad";
-
-    void inject(engine::Container& container) override;
-    // For use before the container has started (and in tests).
-    void setServices(LayoutController* layout, AssetsController* assets) {
-        layoutController = layout;
-        assetsController = assets;
-    }
 
     // An untouchable text field, centred horizontally, coloured 0x523C22, shrinking its text to fit
     // its box. A textSize of 0 is 70 % of the box height.
@@ -137,9 +128,6 @@ public:
     engine::Scale9Textures getScale9Texture(const std::string& textureID) const;
     // A nine-slice image of the id at texture scale 0.75.
     std::shared_ptr<engine::Scale9Image> getScale9Image(const std::string& textureID) const;
-
-    LayoutController* layoutController = nullptr;
-    AssetsController* assetsController = nullptr;
 
 private:
     const LayoutController& layout() const;

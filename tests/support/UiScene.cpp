@@ -3,8 +3,11 @@
 #include "engine/assets/Bitmap.hpp"
 #include "engine/assets/Texture.hpp"
 #include "game/controllers/AssetsController.hpp"
+#include "game/controllers/ErrorController.hpp"
 #include "game/controllers/LayoutController.hpp"
+#include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/controllers/MainGameController.hpp"
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/controllers/UserInterfaceFactory.hpp"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace test_support {
 namespace {
@@ -97,9 +101,16 @@ UiScene::UiScene(Setup before, engine::Rectangle visibleViewport, bool phone) {
     container = std::make_unique<engine::Container>();
     if (before) before(*container);
     auto& c = *container;
-    c.make<game::GameModel>();
-    c.make<game::NavigationController>();
-    c.make<game::WindowController>();
+    // What the hook registered itself is not registered again.
+    auto ensure = [&c]<class T, class... Args>(std::type_identity<T>, Args&&... args) {
+        if (!c.has<T>()) c.make<T>(std::forward<Args>(args)...);
+    };
+    ensure(std::type_identity<game::GameModel>{});
+    ensure(std::type_identity<game::MainGameController>{});
+    ensure(std::type_identity<game::ErrorController>{});
+    ensure(std::type_identity<game::LocalDataController>{}, storage.path());
+    ensure(std::type_identity<game::NavigationController>{});
+    ensure(std::type_identity<game::WindowController>{});
     c.make<game::LocaleController>();
     c.make<game::AssetsController>()->setAssetsManager(store);
     c.make<game::LayoutController>(visibleViewport, phone);

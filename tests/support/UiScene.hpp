@@ -7,6 +7,7 @@
 #include "engine/wiring/Container.hpp"
 #include "engine/wiring/ViewManager.hpp"
 #include "game/interfaces/ISoundOutput.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <memory>
 #include <string>
@@ -38,12 +39,13 @@ public:
 
 // The game's view wiring for tests of views and mediators: a manual main clock, a 480 x 320
 // stage with the root view and its three layers ("subView", "mainView", "tooltipView"), a started
-// container with the view services (game model, navigation, windows, locale, assets, layout, UI
-// factory, sound, text effects), an
-// asset store of plain textures, and touches in stage units.
+// container with the services views and controllers take (game model, main game, errors, local
+// data in a temporary folder, navigation, windows, locale, assets, layout, UI factory, sound, text
+// effects), an asset store of plain textures, and touches in stage units.
 //
 // Register more objects (mediators, controllers) in the `before` hook of the constructor; it
-// runs before the container starts.
+// runs before the container starts. A game model, main game, error, local data, navigation or
+// window controller registered there is used instead of the scene's own.
 class UiScene {
 public:
     using Setup = std::function<void(engine::Container&)>;
@@ -78,6 +80,7 @@ public:
     std::shared_ptr<engine::ViewManager> subView, mainView, tooltipView;
     std::shared_ptr<engine::AssetManager> store = std::make_shared<engine::AssetManager>(2);
     RecordingSoundOutput sounds;
+    testing_support::TempDir storage;
     std::unique_ptr<engine::Container> container;
     engine::TouchProcessor touches{stage};
 

@@ -10,6 +10,7 @@
 #include "engine/wiring/Container.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
+#include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SoundController.hpp"
@@ -36,6 +37,7 @@ void BaseScreen::inject(engine::Container& c) {
     navigationController = &c.get<NavigationController>();
     windowController = &c.get<WindowController>();
     uiFactory = &c.get<UserInterfaceFactory>();
+    localDataController = &c.get<LocalDataController>();
     textEffects = &c.get<TextEffects>();
     soundController = &c.get<SoundController>();
 }

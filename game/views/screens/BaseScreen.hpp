@@ -21,6 +21,7 @@ class AssetsController;
 class BaseButton;
 class IBeanInjectable;
 class LayoutController;
+class LocalDataController;
 class LocaleController;
 class NavigationController;
 class SoundController;
@@ -76,6 +77,7 @@ public:
     NavigationController* navigationController = nullptr;
     WindowController* windowController = nullptr;
     UserInterfaceFactory* uiFactory = nullptr;
+    LocalDataController* localDataController = nullptr;
     TextEffects* textEffects = nullptr;
     SoundController* soundController = nullptr;
 
