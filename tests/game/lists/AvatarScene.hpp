@@ -13,20 +13,22 @@
 
 namespace liststest {
 
-// The view wiring with the game model, the portrait textures, an image cache whose network only
+// The view wiring with a game model of its own, the portrait textures, an image cache whose network only
 // records the addresses asked for, the text of "Searching", and error reports collected.
 struct AvatarScene {
     static constexpr const char* STATIC_URL = "http://static.test";
     static constexpr const char* DEFAULT_AVATAR =
         "http://static.test/externalAssets/defaultAvatar/defaultAvatar.png";
 
-    test_support::UiScene ui{[](engine::Container& c) { c.make<game::GameModel>()->staticUrl = STATIC_URL; }};
+    test_support::UiScene ui;
+    game::GameModel gameModel;
     game::CacheController cache;
     std::vector<std::string> fetched;
     std::vector<std::string> errors;
     engine::ErrorHandler previous;
 
     AvatarScene() {
+        gameModel.staticUrl = STATIC_URL;
         game::CacheController::Services services;
         services.fetch = [this](const std::string& address, auto, auto) { fetched.push_back(address); };
         services.reportError = [](const std::string&) {};
@@ -69,9 +71,11 @@ struct AvatarScene {
         return p;
     }
 
+    // Attached under the root, with this scene's game model.
     template <class T>
     std::shared_ptr<T> attach(std::shared_ptr<T> view) {
         ui.subLayer->addChild(view);
+        view->gameModel = &gameModel;
         return view;
     }
 
