@@ -6,11 +6,11 @@ void AppActivation::handle(const SDL_Event& event) {
     const bool wasActive = isActive();
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimized_ = true;

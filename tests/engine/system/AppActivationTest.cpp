@@ -27,11 +27,12 @@ TEST(AppActivation, SendsEachChangeOnce) {
         const char* heard; // nullptr: no event
     };
     const Step steps[] = {
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), nullptr}, // already active at start
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), "deactivate"},
-        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), nullptr},    // still inactive
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), nullptr}, // focused but minimised
-        {windowEvent(SDL_WINDOWEVENT_RESTORED), "activate"},
+        {windowEvent(SDL_WINDOWEVENT_SHOWN), nullptr},        // already active at start
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), nullptr},   // an unfocused window keeps running
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), "deactivate"},
+        {windowEvent(SDL_WINDOWEVENT_HIDDEN), nullptr},       // still inactive
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), nullptr},     // restored but hidden
+        {windowEvent(SDL_WINDOWEVENT_SHOWN), "activate"},
         {windowEvent(SDL_WINDOWEVENT_MOVED), nullptr},
         {appEvent(SDL_APP_WILLENTERBACKGROUND), "deactivate"},
         {appEvent(SDL_APP_DIDENTERFOREGROUND), "activate"},
