@@ -1,6 +1,7 @@
 #include "app/AppHost.hpp"
 #include "app/EngineDemo.hpp"
 #include "app/KitDemo.hpp"
+#include "app/WidgetsDemo.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
@@ -129,6 +130,8 @@ void AppHost::buildScene() {
         scene_ = demo;
     } else if (options_.demo == "kit") {
         scene_ = std::make_shared<KitDemo>(*stage_);
+    } else if (options_.demo == "widgets") {
+        scene_ = std::make_shared<WidgetsDemo>(*stage_, services_->storage().folder());
     } else if (options_.demo.empty()) {
         game::PlatformServices platform;
         platform.settings = settings_;

@@ -88,7 +88,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--input needs a file");
             r.options.input = v;
         } else if (a == "--demo") {
-            if (!value(v) || (v != "engine" && v != "kit")) return fail("--demo needs one of: engine, kit");
+            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets"))
+                return fail("--demo needs one of: engine, kit, widgets");
             r.options.demo = v;
         } else if (a == "--device") {
             if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
@@ -112,7 +113,7 @@ std::string usage(const std::string& program) {
   --settings FILE      the deployment's settings (JSON; see game/DeploymentSettings.hpp)
   --data-dir DIR       where local storage and the disk cache live
   --input FILE         replay timed input (JSON lines, design-stage positions)
-  --demo NAME          show a demo scene instead of the game: engine, kit
+  --demo NAME          show a demo scene instead of the game: engine, kit, widgets
   --device KIND        phone or tablet layout instead of the screen's own
   --help               this text
 )";

@@ -61,14 +61,17 @@ void ProfileCard::create() {
 
     powerTF_ =
         uiFactory->getTF(std::to_string(player_->power), 0.2 * H, 0.2 * W, 0.3 * H, false, {}, "MyriadBold");
-    powerTF_->setHAlign(engine::HAlign::Left);
+    powerTF_->setHAlign(engine::HAlign::Right);
     powerTF_->setColor(POWER_COLOR);
     powerTF_->setPosition(frame_->x() + fw - 0.15 * fw - powerTF_->width(), 0.55 * H);
     addChild(powerTF_);
+    // The number stands at the box's right edge; the icon and the flag follow it to the left.
+    engine::Rectangle drawn = powerTF_->textBounds();
+    const double textLeft = powerTF_->x() + (drawn.width > 0 ? drawn.x : powerTF_->width());
 
     powerIcon_ = assetsController->getImage("powerIcon");
     layout->absPropHeightScale(*powerIcon_, 0.3 * H);
-    powerIcon_->setPosition(powerTF_->x() - powerIcon_->width(), 0.55 * H);
+    powerIcon_->setPosition(textLeft - powerIcon_->width(), 0.55 * H);
     addChild(powerIcon_);
 
     flag_ = assetsController->getImage("flag_" + player_->country);
