@@ -29,16 +29,29 @@ Api::~Api() {
     if (socket_) socket_->close();
 }
 
-void Api::httpConnect(const std::string& baseAddress, std::function<void()> callback) {
+void Api::httpConnect(const std::string& baseAddress, std::function<void()> callback,
+                      std::function<void()> otherwise) {
     http_ = CommunicatorHttp::create(
         network_.http(), baseAddress,
         {options_.systemName, options_.connectTimeout, options_.totalTimeout, options_.report});
-    http_->send("server/status", [callback = std::move(callback)](const json& reply) {
-        auto data = reply.find("data");
-        if (data == reply.end() || !data->is_object()) return;
-        auto status = data->find("status");
-        if (status != data->end() && *status == "OK" && callback) callback();
-    });
+    checkStatus(std::move(callback), std::move(otherwise));
+}
+
+void Api::checkStatus(std::function<void()> callback, std::function<void()> otherwise) {
+    if (!http_) return report("no HTTP client yet; server/status not sent");
+    http_->send("server/status",
+                [callback = std::move(callback), otherwise = std::move(otherwise)](const json& reply) {
+                    auto data = reply.find("data");
+                    bool ok = false;
+                    if (data != reply.end() && data->is_object()) {
+                        auto status = data->find("status");
+                        ok = status != data->end() && *status == "OK";
+                    }
+                    if (ok && callback)
+                        callback();
+                    else if (!ok && otherwise)
+                        otherwise();
+                });
 }
 
 void Api::socketConnect(const std::string& address, std::function<void()> connectCallback,

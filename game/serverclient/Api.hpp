@@ -39,9 +39,12 @@ public:
     // Nothing before the first socketConnect and after socketDisconnect.
     const std::shared_ptr<CommunicatorSocket>& socket() const { return socket_; }
 
-    // Makes the HTTP client for `baseAddress` and asks "server/status"; `callback` runs when the
-    // reply's data says "OK".
-    void httpConnect(const std::string& baseAddress, std::function<void()> callback);
+    // Makes the HTTP client for `baseAddress` and asks "server/status" (see checkStatus).
+    void httpConnect(const std::string& baseAddress, std::function<void()> callback,
+                     std::function<void()> otherwise = {});
+    // Asks "server/status": `callback` runs when the reply's data says "OK", `otherwise` when a
+    // reply says anything else.
+    void checkStatus(std::function<void()> callback, std::function<void()> otherwise = {});
     // Disposes of any previous socket (its disconnect listeners run), then connects a new one to
     // "host:port" with the given listeners.
     void socketConnect(const std::string& address, std::function<void()> connectCallback,

@@ -267,7 +267,7 @@ TEST(DevServer, DefaultSetServesStartUp) {
     for (const auto& category : config["categories"])
         files.push_back("/externalAssets/categories/Category" + category["id"].dump() + ".png");
     for (const auto& file : files) EXPECT_EQ(get(server, "/static" + file)->status, 200) << file;
-    EXPECT_TRUE(dataOf(get(server, "/users/info?doit=true")).contains("user"));
+    EXPECT_TRUE(dataOf(get(server, "/users/info?doit=true&session=local-session")).contains("user"));
 }
 
 TEST(DevServer, FixedPortPutsTheSocketOnTheNextPort) {
