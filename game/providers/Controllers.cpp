@@ -1,6 +1,9 @@
 #include "game/providers/Controllers.hpp"
 
+#include "engine/native/NativeServices.hpp"
+#include "engine/net/Network.hpp"
 #include "engine/system/AppStorage.hpp"
+#include "engine/system/PlatformInfo.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/PlatformServices.hpp"
 #include "game/controllers/AnalyticsController.hpp"
@@ -37,7 +40,12 @@ void Controllers::addTo(engine::Container& c, PlatformServices& p) {
     c.make<WindowController>();
     c.make<UserInterfaceFactory>();
     c.make<ConquestController>();
-    c.make<CommController>();
+    CommController::Config session;
+    session.serverUrl = p.settings.serverUrl;
+    session.facebookAppId = p.settings.facebookAppId;
+    session.systemName = p.platform ? p.platform->osText() : std::string();
+    session.social = p.native ? &p.native->social() : nullptr;
+    c.make<CommController>(p.network, std::move(session));
     c.make<BattleController>();
     c.make<ErrorController>();
     c.make<TextEffects>();
@@ -48,7 +56,8 @@ void Controllers::addTo(engine::Container& c, PlatformServices& p) {
     c.make<TutorialController>();
     c.make<UserController>();
     c.make<SocialController>();
-    c.make<AnalyticsController>();
+    c.make<AnalyticsController>(p.network ? &p.network->http() : nullptr,
+                                p.native ? &p.native->device() : nullptr, p.settings.statisticsUrl);
 }
 
 } // namespace game

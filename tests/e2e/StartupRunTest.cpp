@@ -42,7 +42,7 @@ Rgb pixel(const engine::Bitmap& shot, int x, int y) {
 // The real program against the local game server: it probes the server, builds its container
 // and shows the loading screen, waiting for the configuration.
 TEST(StartupRun, ProbesTheServerAndShowsTheLoadingScreen) {
-    DevServer server("default");
+    DevServer server("noconfig");
     TempDir dir;
     auto shot = dir.path() / "loading.png";
     int status =

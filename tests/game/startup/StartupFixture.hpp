@@ -29,6 +29,10 @@ protected:
     ~StartupFixture() override { dropRoot(); }
 
     game::PlatformServices& services() {
+        // Nothing listens on port 1: the session's requests fail instead of reaching a game server
+        // that happens to run on the default port.
+        platform.settings.serverUrl = "http://127.0.0.1:1/";
+        platform.settings.statisticsUrl = "http://127.0.0.1:1";
         platform.stage = stage.get();
         platform.platform = &platformInfo;
         platform.storage = &storage;
