@@ -27,12 +27,12 @@ CacheController* CacheController::getInstance() {
     return instance;
 }
 
-CacheController::Fetcher CacheController::httpFetcher(engine::HttpClient& http) {
-    return [&http](const std::string& address, std::function<void(std::string)> loaded,
-                   std::function<void(std::string)> failed) {
+CacheController::Fetcher CacheController::httpFetcher(engine::HttpClient& http, std::size_t maxBytes) {
+    return [&http, maxBytes](const std::string& address, std::function<void(std::string)> loaded,
+                             std::function<void(std::string)> failed) {
         http.loadBytes(
             address, [loaded](const std::string& bytes) { loaded(bytes); },
-            [failed](const engine::HttpError& error) { failed(error.message); });
+            [failed](const engine::HttpError& error) { failed(error.message); }, maxBytes);
     };
 }
 

@@ -56,8 +56,10 @@ public:
     static CacheController* getInstance();
 
     void setServices(Services services) { services_ = std::move(services); }
+    // Pictures come from addresses the server names: a longer reply is cut off and fails.
+    static constexpr std::size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
     // A fetcher that loads with the HTTP client, which must outlive the controller.
-    static Fetcher httpFetcher(engine::HttpClient& http);
+    static Fetcher httpFetcher(engine::HttpClient& http, std::size_t maxBytes = MAX_PICTURE_BYTES);
 
     // Delivers the bitmap: at once, inside this call, when it is in memory; else once it has
     // loaded. The id withdraws the callback with clearCallback.

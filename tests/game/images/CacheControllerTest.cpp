@@ -238,4 +238,21 @@ TEST(CacheControllerHttpTest, LoadsAPictureOnceOverHttp) {
     EXPECT_EQ(missing[0], nullptr);
 }
 
+TEST(CacheControllerHttpTest, APictureLongerThanTheCapFailsAndIsReported) {
+    testing_support::DevServer server("default");
+    engine::HttpClient http;
+    CacheController cache;
+    std::vector<std::string> reports;
+    CacheController::Services services;
+    services.fetch = CacheController::httpFetcher(http, 64); // the flag is larger
+    services.reportError = [&reports](const std::string& m) { reports.push_back(m); };
+    cache.setServices(services);
+    std::string url = server.url("static/externalAssets/flags/de.png");
+    std::vector<Bitmap> got;
+    cache.getCachedBitmap(url, [&got](const Bitmap& b) { got.push_back(b); });
+    ASSERT_TRUE(testing_support::pollUntil([&] { return !got.empty(); }, [&] { http.poll(); }));
+    EXPECT_EQ(got[0], nullptr);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
 } // namespace
