@@ -17,6 +17,10 @@ public:
         bool ok() const { return bitmap.has_value(); }
     };
 
+    // Pictures larger than this many pixels are refused before they are decoded, so a small
+    // compressed file cannot expand into a huge bitmap.
+    static constexpr int64_t kMaxPixels = 4096LL * 4096LL;
+
     static Decoded decodeFile(const std::string& path);
     static Decoded decodeMemory(const void* data, size_t size);
     static Decoded decodeMemory(const std::vector<uint8_t>& bytes) {

@@ -176,4 +176,37 @@ TEST(ImageCodec, PngRoundTripAndJpegQuality) {
     EXPECT_FALSE(bad.error.empty());
 }
 
+// A header that claims a huge picture is refused before decoding (a tiny file could otherwise
+// expand into gigabytes); the same files with honest sizes decode.
+TEST(ImageCodec, RefusesHugeDimensionsBeforeDecoding) {
+    TempDir dir;
+    Bitmap b(8, 4);
+    b.fill(0x336699FF);
+    auto png = (dir.path() / "a.png").string(), jpg = (dir.path() / "a.jpg").string();
+    ASSERT_EQ(ImageCodec::savePng(b, png), "");
+    ASSERT_EQ(ImageCodec::saveJpeg(b, jpg, 80), "");
+    auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+    };
+    auto pngBytes = bytesOf(png), jpgBytes = bytesOf(jpg);
+    EXPECT_TRUE(ImageCodec::decodeMemory(pngBytes).ok());
+    EXPECT_TRUE(ImageCodec::decodeMemory(jpgBytes).ok());
+
+    for (int i : {17, 21}) pngBytes[i] = 0x01; // 65544 x 65540
+    auto hugePng = ImageCodec::decodeMemory(pngBytes);
+    EXPECT_FALSE(hugePng.ok());
+    EXPECT_NE(hugePng.error.find("too large"), std::string::npos) << hugePng.error;
+
+    size_t sof = 2;
+    while (sof + 9 < jpgBytes.size() && !(jpgBytes[sof] == 0xFF && jpgBytes[sof + 1] == 0xC0)) ++sof;
+    ASSERT_LT(sof + 9, jpgBytes.size());
+    for (size_t i = sof + 5; i < sof + 9; ++i) jpgBytes[i] = 0xFF; // 65535 x 65535
+    auto hugeJpg = ImageCodec::decodeMemory(jpgBytes);
+    EXPECT_FALSE(hugeJpg.ok());
+    EXPECT_NE(hugeJpg.error.find("too large"), std::string::npos) << hugeJpg.error;
+    std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(pngBytes.data()), pngBytes.size());
+    EXPECT_FALSE(ImageCodec::decodeFile(png).ok());
+}
+
 } // namespace
