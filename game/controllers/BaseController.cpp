@@ -3,6 +3,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/EventDispatcher.hpp"
 #include "engine/core/Owner.hpp"
+#include "engine/kit/KitEvent.hpp"
 #include "engine/system/NativeAlert.hpp"
 #include "engine/wiring/Container.hpp"
 #include "engine/wiring/ViewManager.hpp"
@@ -16,6 +17,7 @@
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/models/GameModel.hpp"
+#include "game/views/windows/AlertWindow.hpp"
 
 namespace game {
 namespace {
@@ -98,8 +100,18 @@ std::string BaseController::handleErrors(const nlohmann::json& response) {
 }
 
 void BaseController::showErrorAlert(const std::string& text) {
-    if (!alertFallback || !alertFallback->isSupported()) return;
     engine::Owner self(owner);
+    if (windowController) {
+        auto window = std::make_shared<AlertWindow>(text, true, false);
+        std::erase_if(alertListeners_, [](const engine::Subscription& s) { return !s.connected(); });
+        alertListeners_.push_back(
+            window->addEventListener(engine::KitEvent::TRIGGERED, [this, self](engine::Event& e) {
+                if (!self.expired()) onErrorDismissed(&e);
+            }));
+        windowController->displayWindow(window);
+        return;
+    }
+    if (!alertFallback || !alertFallback->isSupported()) return;
     alertFallback->show("", text, {"OK"}, [this, self](int) {
         if (!self.expired()) onErrorDismissed(nullptr);
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.hpp"
 #include "engine/core/OwnerToken.hpp"
+#include "engine/core/Subscription.hpp"
 #include "engine/wiring/Injectable.hpp"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class EventDispatcher;
@@ -34,7 +36,8 @@ public:
     // Subclasses that take more services call this first.
     void inject(engine::Container& container) override;
 
-    // Where error alerts show until the game's own alert window exists.
+    // Where error alerts show when no window controller is wired (the game's own alert window
+    // shows them otherwise).
     static void useNativeAlert(engine::NativeAlert* alert);
 
     // This controller's reply check, for services that take one as a function: true when the
@@ -49,8 +52,8 @@ protected:
     // Cancels every event this controller has scheduled with dispatchLater.
     void cancelDelayedEvents();
 
-    // "FATAL" when the reply lists errors (after clean() and, once the assets are loaded, an alert
-    // with the first error's text), else "NONE".
+    // "FATAL" when the reply lists errors (after clean() and, once the assets are loaded, an
+    // AlertWindow with the first error's text, whose OK runs onErrorDismissed), else "NONE".
     std::string handleErrors(const nlohmann::json& response);
     // Hooks: on every failed reply, before the alert; when the player closes the error alert.
     virtual void clean() {}
@@ -73,6 +76,8 @@ protected:
 
 private:
     void showErrorAlert(const std::string& text);
+
+    std::vector<engine::Subscription> alertListeners_;
 };
 
 } // namespace game

@@ -1,8 +1,29 @@
 #pragma once
+#include "engine/wiring/Injectable.hpp"
+
+#include <memory>
+#include <string>
 
 namespace game {
 
-// Mediates the small windows.
-class MiniMediators {};
+class WindowController;
+
+// Builds the small windows when they reach the window layer (their create) and destroys them
+// when they leave it; the windows wire their own buttons and send their own events. A window
+// whose build fails is reported and taken off the layer, so that its shade blocks nothing.
+class MiniMediators : public engine::Injectable {
+public:
+    void inject(engine::Container& container) override;
+
+private:
+    template <class Window>
+    void serve(engine::Container& container);
+    template <class Window>
+    void onAdded(const std::shared_ptr<Window>& window);
+    template <class Window>
+    void onRemoved(const std::shared_ptr<Window>& window);
+
+    WindowController* windowController_ = nullptr;
+};
 
 } // namespace game

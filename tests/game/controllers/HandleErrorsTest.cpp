@@ -1,23 +1,15 @@
 #include "game/controllers/BaseController.hpp"
 
-#include "engine/core/Clock.hpp"
-#include "engine/display/Sprite.hpp"
 #include "engine/net/Network.hpp"
-#include "engine/system/ScriptedNativeAlert.hpp"
 #include "engine/wiring/Container.hpp"
-#include "engine/wiring/ViewManager.hpp"
-#include "game/controllers/AssetsController.hpp"
-#include "game/controllers/ErrorController.hpp"
-#include "game/controllers/LayoutController.hpp"
-#include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
-#include "game/controllers/MainGameController.hpp"
-#include "game/controllers/NavigationController.hpp"
-#include "game/controllers/WindowController.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/mediators/MiniMediators.hpp"
 #include "game/models/GameModel.hpp"
+#include "game/views/components/BaseButton.hpp"
+#include "game/views/windows/AlertWindow.hpp"
 #include "tests/game/LocaleServer.hpp"
-#include "tests/support/TestPaths.hpp"
+#include "tests/support/UiScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,46 +37,42 @@ protected:
 class HandleErrorsTest : public ::testing::Test {
 protected:
     HandleErrorsTest() {
-        container.make<game::GameModel>();
-        container.make<game::AssetsController>();
-        container.make<game::MainGameController>();
-        container.make<game::NavigationController>();
-        container.make<game::LayoutController>(engine::Rectangle{0, 0, 480, 320}, true);
-        container.make<game::LocalDataController>(dir.path());
-        locale = container.make<game::LocaleController>();
-        container.make<game::WindowController>();
-        container.make<game::ErrorController>();
-        controller = container.make<CountingController>();
-        container.add("mainView", std::make_shared<engine::ViewManager>(std::make_shared<engine::Sprite>()));
-        container.add("subView", std::make_shared<engine::ViewManager>(std::make_shared<engine::Sprite>()));
-        container.start();
-        game::BaseController::useNativeAlert(&alert);
         game::LocaleController::Services services;
-        services.dispatcher = &container.dispatcher();
+        services.dispatcher = &scene.dispatcher();
         services.http = &network.http();
-        services.gameModel = &container.get<game::GameModel>();
-        locale->setServices(services);
-        container.get<game::GameModel>().staticUrl = texts.staticUrl();
+        services.gameModel = &scene.gameModel();
+        scene.locale().setServices(services);
+        scene.gameModel().staticUrl = texts.staticUrl();
     }
 
     void loadTexts(const std::string& code) {
-        ASSERT_TRUE(LocaleServer::load(*locale, code, [this] { network.poll(); }));
+        ASSERT_TRUE(LocaleServer::load(scene.locale(), code, [this] { network.poll(); }));
     }
-    ~HandleErrorsTest() override { game::BaseController::useNativeAlert(nullptr); }
+    void loaded(bool on) { scene.gameModel().assetsLoaded = on; }
 
-    void loaded(bool on) { container.get<game::GameModel>().assetsLoaded = on; }
+    // The alerts on the window layer, oldest first.
+    std::vector<std::shared_ptr<game::AlertWindow>> alerts() const {
+        std::vector<std::shared_ptr<game::AlertWindow>> out;
+        for (const auto& view : scene.mainView->views())
+            if (auto alert = std::dynamic_pointer_cast<game::AlertWindow>(view)) out.push_back(alert);
+        return out;
+    }
+    // Taps the OK button of the alert on top.
+    void pressOk() {
+        auto top = alerts().back();
+        engine::Rectangle b = top->okButton->getBounds(nullptr);
+        scene.tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
 
-    engine::Clock clock;
-    engine::Clock::MainScope scope{clock};
-    testing_support::TempDir dir;
+    std::shared_ptr<CountingController> controller; // made by the scene's hook
+    test_support::UiScene scene{[this](engine::Container& c) {
+        controller = c.make<CountingController>();
+        c.make<game::MiniMediators>();
+    }};
     LocaleServer texts{
         {{"en", {{"LOC_Error_301", "Not enough gold"}, {"LOC_BattleErrorMsg", "Something went wrong"}}},
          {"xx", {{"Other", "text"}}}}};
     engine::Network network;
-    engine::ScriptedNativeAlert alert;
-    engine::Container container;
-    std::shared_ptr<game::LocaleController> locale;
-    std::shared_ptr<CountingController> controller;
 };
 
 } // namespace
@@ -113,44 +101,51 @@ TEST_F(HandleErrorsTest, ResultsHooksAndAlertTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         controller->cleans = 0;
-        size_t alertsBefore = alert.history().size();
         loaded(c.assetsLoaded);
         EXPECT_EQ(controller->check(json::parse(c.reply)), c.result);
         EXPECT_EQ(controller->cleans, c.cleans);
         if (c.alert) {
-            ASSERT_EQ(alert.history().size(), alertsBefore + 1);
-            EXPECT_EQ(alert.history().back().message, c.alert);
-            EXPECT_TRUE(alert.press(0));
-        } else {
-            EXPECT_EQ(alert.history().size(), alertsBefore);
+            ASSERT_EQ(alerts().size(), 1u);
+            auto alert = alerts().back();
+            EXPECT_FALSE(alert->localize); // the text is shown as it stands
+            EXPECT_EQ(alert->messageTF->text(), c.alert);
+            EXPECT_TRUE(alert->modal);
+            pressOk();
+            scene.advance(0.3);
         }
+        EXPECT_TRUE(alerts().empty());
     }
 }
 
-TEST_F(HandleErrorsTest, ClosingTheAlertCallsTheDismissHookOnceAndAlertsStack) {
+TEST_F(HandleErrorsTest, PressingOkCallsTheDismissHookOnceAndAlertsStack) {
     loadTexts("xx");
     loaded(true);
     controller->check(json::parse(R"({"errors": [{"code": 50}]})"));
     controller->check(json::parse(R"({"errors": [{"code": 51}]})"));
+    ASSERT_EQ(alerts().size(), 2u);
     EXPECT_EQ(controller->dismissals, 0);
-    EXPECT_TRUE(alert.press(0));
+    pressOk();
     EXPECT_EQ(controller->dismissals, 1);
-    EXPECT_TRUE(alert.press(0));
+    scene.advance(0.1);
+    pressOk(); // during the closing fade: nothing more
+    EXPECT_EQ(controller->dismissals, 1);
+    scene.advance(0.2);
+    ASSERT_EQ(alerts().size(), 1u);
+    pressOk();
     EXPECT_EQ(controller->dismissals, 2);
-    EXPECT_FALSE(alert.isOpen());
+    scene.advance(0.3);
+    EXPECT_TRUE(alerts().empty());
 }
 
 TEST_F(HandleErrorsTest, DelayedEventsArriveOnTimeAndCancelTogether) {
     std::vector<std::string> heard;
-    auto a =
-        container.dispatcher().addEventListener("A", [&](engine::Event& e) { heard.push_back(e.type()); });
-    auto b =
-        container.dispatcher().addEventListener("B", [&](engine::Event& e) { heard.push_back(e.type()); });
+    auto a = scene.dispatcher().addEventListener("A", [&](engine::Event& e) { heard.push_back(e.type()); });
+    auto b = scene.dispatcher().addEventListener("B", [&](engine::Event& e) { heard.push_back(e.type()); });
     controller->later(0.5, "A");
     controller->later(1.0, "B");
-    clock.advance(0.6);
+    scene.advance(0.6);
     EXPECT_EQ(heard, std::vector<std::string>{"A"});
     controller->cancelLater();
-    clock.advance(1);
+    scene.advance(1);
     EXPECT_EQ(heard, std::vector<std::string>{"A"});
 }
