@@ -2,6 +2,7 @@
 #include "app/EngineDemo.hpp"
 #include "app/KitDemo.hpp"
 #include "app/WidgetsDemo.hpp"
+#include "app/UiDemo.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
@@ -132,23 +133,29 @@ void AppHost::buildScene() {
         scene_ = std::make_shared<KitDemo>(*stage_);
     } else if (options_.demo == "widgets") {
         scene_ = std::make_shared<WidgetsDemo>(*stage_, services_->storage().folder());
+    } else if (options_.demo == "ui") {
+        scene_ = std::make_shared<UiDemo>(*stage_, platformServices());
     } else if (options_.demo.empty()) {
-        game::PlatformServices platform;
-        platform.settings = settings_;
-        platform.stage = stage_.get();
-        platform.platform = &services_->platform();
-        platform.storage = &services_->storage();
-        platform.nativeAlert = &services_->nativeAlert();
-        platform.browser = &services_->browser();
-        platform.audio = &services_->audio();
-        platform.activation = &services_->activation();
-        platform.network = &network_;
-        platform.native = native_.get();
-        platform.quit = [this] { quit_ = true; };
-        scene_ = std::make_shared<game::Mobile>(std::move(platform), &services_->errorGuard());
+        scene_ = std::make_shared<game::Mobile>(platformServices(), &services_->errorGuard());
     } else {
         scene_ = std::make_shared<Placeholder>(*stage_);
     }
+}
+
+game::PlatformServices AppHost::platformServices() {
+    game::PlatformServices platform;
+    platform.settings = settings_;
+    platform.stage = stage_.get();
+    platform.platform = &services_->platform();
+    platform.storage = &services_->storage();
+    platform.nativeAlert = &services_->nativeAlert();
+    platform.browser = &services_->browser();
+    platform.audio = &services_->audio();
+    platform.activation = &services_->activation();
+    platform.network = &network_;
+    platform.native = native_.get();
+    platform.quit = [this] { quit_ = true; };
+    return platform;
 }
 
 void AppHost::updateViewport() {

@@ -12,6 +12,7 @@
 #include "engine/render/RenderWindow.hpp"
 #include "engine/system/SystemServices.hpp"
 #include "game/DeploymentSettings.hpp"
+#include "game/PlatformServices.hpp"
 
 #include <SDL.h>
 #include <functional>
@@ -50,6 +51,8 @@ private:
     void pushStep(const InputStep& step);
     void draw();
     void buildScene();
+    // What the game (or a demo wired as the game) takes from the platform.
+    game::PlatformServices platformServices();
     void updateViewport();
     bool writeScreenshot(const std::string& file);
     SDL_Point designToWindow(float x, float y) const;

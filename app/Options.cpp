@@ -61,7 +61,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             r.options.unpaced = true;
         } else if (a == "--frames") {
             long n = 0;
-            if (!value(v) || !parseLong(v, n) || n < 1) return fail("--frames needs a whole number of at least 1");
+            if (!value(v) || !parseLong(v, n) || n < 1)
+                return fail("--frames needs a whole number of at least 1");
             r.options.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
@@ -88,8 +89,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--input needs a file");
             r.options.input = v;
         } else if (a == "--demo") {
-            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets"))
-                return fail("--demo needs one of: engine, kit, widgets");
+            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets" && v != "ui"))
+                return fail("--demo needs one of: engine, kit, widgets, ui");
             r.options.demo = v;
         } else if (a == "--device") {
             if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
@@ -113,7 +114,7 @@ std::string usage(const std::string& program) {
   --settings FILE      the deployment's settings (JSON; see game/DeploymentSettings.hpp)
   --data-dir DIR       where local storage and the disk cache live
   --input FILE         replay timed input (JSON lines, design-stage positions)
-  --demo NAME          show a demo scene instead of the game: engine, kit, widgets
+  --demo NAME          show a demo scene instead of the game: engine, kit, widgets, ui
   --device KIND        phone or tablet layout instead of the screen's own
   --help               this text
 )";
