@@ -1,8 +1,8 @@
 #include "app/AppHost.hpp"
 #include "app/EngineDemo.hpp"
 #include "app/KitDemo.hpp"
-#include "app/WidgetsDemo.hpp"
 #include "app/UiDemo.hpp"
+#include "app/WidgetsDemo.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"

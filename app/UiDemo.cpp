@@ -168,7 +168,8 @@ void UiDemo::loadArt() {
     auto decoded =
         engine::ImageCodec::decodeFile(std::string(asset_paths::external) + "/chars/logoChars.png");
     if (decoded.ok())
-        store->addTexture("logoChars", engine::Texture::fromBitmap(std::move(*decoded.bitmap), 2, false));
+        store->addTexture(game::NoNetWindow::LOGO_CHARS,
+                          engine::Texture::fromBitmap(std::move(*decoded.bitmap), 2, false));
     else
         engine::reportError("ui demo", "no logo characters: " + decoded.error);
     root_->container().get<game::AssetsController>().setAssetsManager(store);

@@ -85,7 +85,7 @@ void NoNetWindow::create() {
 }
 
 void NoNetWindow::addLogoChars() {
-    logoChars = assetsController->getImage("logoChars");
+    logoChars = assetsController->getImage(LOGO_CHARS);
     layout->putInRect(*logoChars, engine::Rectangle{0, 0, 40, 25});
     double fullHeight = logoChars->height();
     logoChars->setPivot(logoChars->width() / logoChars->scaleX() / 2,

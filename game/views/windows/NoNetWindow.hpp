@@ -18,6 +18,9 @@ class GameModel;
 // closes it. Once the assets are loaded the logo characters spring up behind the panel's top.
 class NoNetWindow : public BaseWindow {
 public:
+    // The logo characters' texture, added to the store at start-up from the static file server.
+    static constexpr const char* LOGO_CHARS = "logoChars";
+
     // The button text is shown as it is, never localised.
     explicit NoNetWindow(std::string alertTextID, bool modal = true, bool localize = true,
                          std::string butText = "Retry");
