@@ -44,7 +44,8 @@ const json* find(const std::vector<json>& requests, const std::string& path, std
 } // namespace
 
 // The real program on a fresh machine against the local game server: the probe, the start-up
-// conversation, the guest account, the loading screen and the home screen.
+// conversation, the guest account, the loading screen and the home screen. The run is paced to
+// real time, so its length leaves room for a busy machine (the start needs about 4 s).
 TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
     DevServer server("default");
     TempDir dir;
@@ -55,7 +56,7 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
                                    .dump();
     auto data = dir.path() / "data";
     auto shot = dir.path() / "home.png";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--seconds", "6", "--size", "960x640",
+    int status = runProcess({thanecraftExe().string(), "--headless", "--seconds", "10", "--size", "960x640",
                              "--settings", settings.string(), "--data-dir", data.string(), "--screenshot",
                              shot.string()},
                             dir.path() / "stdout.txt", dir.path() / "stderr.txt");
