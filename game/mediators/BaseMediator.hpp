@@ -6,9 +6,14 @@
 namespace game {
 
 class AssetsController;
+class BattleController;
+class CommController;
 class LayoutController;
+class LocalDataController;
 class LocaleController;
+class NavigationController;
 class UserInterfaceFactory;
+class WindowController;
 
 // Base of the mediators: the shared dispatcher, the common services, and the listener map that
 // the mediator keeps for its whole life. A screen mediator, on view added, keeps the view, calls
@@ -21,14 +26,20 @@ public:
     BaseMediator(const BaseMediator&) = delete;
     BaseMediator& operator=(const BaseMediator&) = delete;
 
-    // Subclasses that take more services call this first.
+    // Subclasses that take more services call this first. The battle and session controllers are
+    // taken when registered (tests of mediators that need neither leave them out).
     void inject(engine::Container& container) override;
 
     engine::EventDispatcher* dispatcher = nullptr;
     AssetsController* assetsController = nullptr;
     LayoutController* layout = nullptr;
+    NavigationController* navigationController = nullptr;
     UserInterfaceFactory* uiFactory = nullptr;
     LocaleController* locale = nullptr;
+    LocalDataController* localDataController = nullptr;
+    WindowController* windowController = nullptr;
+    BattleController* battleController = nullptr;
+    CommController* commController = nullptr;
 
 protected:
     // Sends "NAVIGATION_COMPLETE" on the shared dispatcher.

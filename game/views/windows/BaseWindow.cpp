@@ -160,6 +160,8 @@ void BaseWindow::onClose(engine::Event*) {
 void BaseWindow::onFadeOutComplete() {
     auto keepAlive = shared_from_this();
     dispatchEventWith(WINDOW_FADEOUT_COMPLETE, true);
+    // A window that a screen holds itself stays where it is: its faded shade must not take touches.
+    setTouchable(false);
     if (windowController) windowController->hideWindow(this);
 }
 

@@ -178,6 +178,33 @@ TEST_F(BaseButtonTest, PressKindsTable) {
     BaseButton::webBuild = false;
 }
 
+TEST_F(BaseButtonTest, WebBuildHoverGrowsTheButtonAndShowsItsTooltipUntilThePointerLeaves) {
+    struct WebBuild {
+        WebBuild() { BaseButton::webBuild = true; }
+        ~WebBuild() { BaseButton::webBuild = false; }
+    } web;
+    auto b = place(50, 50);
+    b->rolloverAnimationEnabled = true;
+    auto tooltip = std::make_shared<game::Tooltip>("tip", 80, 30, "Myriad", "", false);
+    b->setTooltip(tooltip);
+    auto hover = [&](double x, double y) {
+        scene.touches.enqueue(0, engine::TouchPhase::Hover, x, y);
+        scene.touches.process(scene.clock.now());
+    };
+    hover(60, 60);
+    EXPECT_NEAR(b->scaleX(), 1.08, 1e-9);
+    EXPECT_NEAR(b->x(), 50 - 0.04 * 96, 1e-9);
+    EXPECT_NEAR(b->y(), 50 - 0.04 * 32, 1e-9);
+    EXPECT_TRUE(tooltip->visible());
+    hover(62, 61); // still over it: counted once
+    EXPECT_NEAR(b->scaleX(), 1.08, 1e-9);
+    hover(400, 300);
+    EXPECT_NEAR(b->scaleX(), 1, 1e-9);
+    EXPECT_NEAR(b->x(), 50, 1e-9);
+    scene.advance(0.4);
+    EXPECT_FALSE(tooltip->visible());
+}
+
 TEST_F(BaseButtonTest, TheClickSoundCanBeChanged) {
     auto b = place(100, 100);
     b->setClickSndId("numButClickSnd");

@@ -48,6 +48,8 @@ TEST(BaseMediatorTest, ScreenHandshakeMapsOnAddAndReleasesOnRemove) {
     test_support::UiScene scene([](engine::Container& c) { c.make<PlainScreenMediator>(); });
     auto& mediator = scene.container->get<PlainScreenMediator>();
     EXPECT_EQ(mediator.layout, &scene.layout());
+    EXPECT_EQ(mediator.windowController, &scene.windows());
+    EXPECT_EQ(mediator.commController, nullptr); // not registered here
     int completes = 0;
     auto sub = scene.dispatcher().addEventListener(game::MainGameEvent::NAVIGATION_COMPLETE,
                                                    [&](engine::Event&) { ++completes; });

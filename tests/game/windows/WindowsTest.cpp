@@ -167,6 +167,24 @@ TEST_F(WindowsTest, ModalShadeTakesTheTouchesANonModalWindowLetsThemThrough) {
     }
 }
 
+TEST_F(WindowsTest, AClosedWindowThatAScreenHoldsNoLongerTakesTouches) {
+    auto below = std::make_shared<engine::Quad>(480, 320);
+    int touched = 0;
+    auto sub = below->addEventListener("touch", [&](engine::Event&) { ++touched; });
+    scene.subLayer->addChild(below);
+    auto window = std::make_shared<RowsWindow>(std::vector<std::pair<double, double>>{{100, 40}});
+    scene.subLayer->addChild(window); // not through the window controller
+    window->create();
+    scene.advance(0.4);
+    scene.tap(10, 10);
+    EXPECT_EQ(touched, 0);
+    window->close();
+    scene.advance(0.3);
+    EXPECT_EQ(window->parent(), scene.subLayer.get()); // left where it is
+    scene.tap(10, 10);
+    EXPECT_GT(touched, 0);
+}
+
 TEST_F(WindowsTest, FadeOutListenersRunWhileTheWindowIsStillOnItsLayer) {
     auto alert = show(std::make_shared<game::AlertWindow>("OK"));
     scene.advance(0.4);
