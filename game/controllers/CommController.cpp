@@ -22,6 +22,8 @@
 #include "game/views/screens/HomeScreen.hpp"
 #include "game/views/screens/PhoneHomeScreen.hpp"
 #include "game/views/screens/WebHomeScreen.hpp"
+#include "game/views/windows/AlertWindow.hpp"
+#include "game/views/windows/NoNetWindow.hpp"
 
 #include <stdexcept>
 
@@ -30,7 +32,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kWindowFadeOutComplete = "WINDOW_FADEOUT_COMPLETE";
 constexpr const char* kSendConfigTag = "sendConfig";
 constexpr const char* kConnectFailTag = "connectFail";
 
@@ -178,7 +179,7 @@ void CommController::onForcedLogout() {
         logout();
         return;
     }
-    logoutFadeOut_ = logoutWin_->addEventListener(kWindowFadeOutComplete, [this](engine::Event&) {
+    logoutFadeOut_ = logoutWin_->addEventListener(BaseWindow::WINDOW_FADEOUT_COMPLETE, [this](engine::Event&) {
         logoutWin_.reset();
         logout();
     });
@@ -233,7 +234,7 @@ void CommController::showNoNetWindow() {
     if (text.empty()) text = NO_CONNECTION_TEXT;
     noNetWindow_ = showWindow({WindowRequest::Kind::NoNet, text, false});
     if (!noNetWindow_) return;
-    noNetFadeOut_ = noNetWindow_->addEventListener(kWindowFadeOutComplete,
+    noNetFadeOut_ = noNetWindow_->addEventListener(BaseWindow::WINDOW_FADEOUT_COMPLETE,
                                                    [this](engine::Event&) { onNoNetWindowClosed(); });
 }
 
@@ -405,8 +406,14 @@ std::string CommController::localized(const std::string& id) const {
 }
 
 std::shared_ptr<engine::DisplayObject> CommController::showWindow(const WindowRequest& request) {
-    std::shared_ptr<engine::DisplayObject> window = hooks_.makeWindow ? hooks_.makeWindow(request) : nullptr;
-    if (!window) {
+    std::shared_ptr<engine::DisplayObject> window;
+    if (hooks_.makeWindow)
+        window = hooks_.makeWindow(request);
+    else if (request.kind == WindowRequest::Kind::NoNet)
+        window = std::make_shared<NoNetWindow>(request.text, true, request.localize);
+    else
+        window = std::make_shared<AlertWindow>(request.text, true, request.localize);
+    if (!window || !windowController) {
         report("no window for \"" + request.text + "\"");
         return nullptr;
     }

@@ -61,7 +61,7 @@ public:
 
     // What the controller is given of parts that the container does not hold for it.
     struct Hooks {
-        // Makes an alert or no-network window, or null when none can be made.
+        // Makes the window instead of an AlertWindow or NoNetWindow (tests); null: none shown.
         std::function<std::shared_ptr<engine::DisplayObject>(const WindowRequest&)> makeWindow;
         // Hands the configuration's booster prices to the battle model.
         std::function<void(const nlohmann::json& boosterPrices)> setBattleBoosterPrices;

@@ -2,6 +2,7 @@
 
 #include "game/GameMain.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/mediators/MiniMediators.hpp"
 #include "tests/support/PollUntil.hpp"
 
 #include <chrono>
@@ -56,13 +57,17 @@ void SessionTest::start() {
                                                        [this](const engine::ErrorReport& r) {
                                                            reports.push_back(r.where + ": " + r.message);
                                                        }});
-            game::CommController::Hooks hooks;
-            hooks.makeWindow = [this](const game::CommController::WindowRequest& request) {
-                auto window = std::make_shared<FakeWindow>(request);
-                windows.push_back(window);
-                return window;
-            };
-            comm->setHooks(hooks);
+            if (realWindows) {
+                c.make<game::MiniMediators>();
+            } else {
+                game::CommController::Hooks hooks;
+                hooks.makeWindow = [this](const game::CommController::WindowRequest& request) {
+                    auto window = std::make_shared<FakeWindow>(request);
+                    windows.push_back(window);
+                    return window;
+                };
+                comm->setHooks(hooks);
+            }
             userController = c.make<game::UserController>();
         },
         engine::Rectangle{0, 0, 480, 320}, true);

@@ -107,6 +107,7 @@ public:
     std::map<std::string, std::string> stored; // local storage before the start
     std::shared_ptr<game::LocalDataController> localData;
     std::string statisticsUrl; // empty: the local game server
+    bool realWindows = false;  // the game's own windows instead of FakeWindows
     std::vector<std::shared_ptr<FakeWindow>> windows;
     std::vector<std::string> reports;
 

@@ -1,7 +1,10 @@
 #include "tests/game/session/SessionFixture.hpp"
 
+#include "engine/display/TextField.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/Player.hpp"
+#include "game/views/components/BaseButton.hpp"
+#include "game/views/windows/NoNetWindow.hpp"
 
 using game::MainGameEvent;
 using session_test::json;
@@ -168,4 +171,27 @@ TEST_F(SessionTest, AUserReplyWithoutAUserChangesNothing) {
     EXPECT_EQ(comm->session(), "local-session");
     EXPECT_EQ(saved("sessionId"), "local-session");
     EXPECT_TRUE(reported("no user object"));
+}
+
+TEST_F(SessionTest, TheNoNetworkWindowsRetryAsksAgain) {
+    realWindows = true;
+    useServer({{{"path", "server/status"},
+                {"sequence",
+                 {{{"reply", {{"data", {{"status", "MAINTENANCE"}}}}}},
+                  {{"reply", {{"data", {{"status", "OK"}}}}}}}}}});
+    start();
+    std::shared_ptr<game::NoNetWindow> window;
+    ASSERT_TRUE(until([&] {
+        for (const auto& view : scene->mainView->views())
+            if ((window = std::dynamic_pointer_cast<game::NoNetWindow>(view))) return true;
+        return false;
+    }));
+    EXPECT_EQ(window->messageTF->text(), "Connect to internet and play");
+    advance(0.5); // opened
+    engine::Rectangle button = window->retryButton->getBounds(nullptr);
+    scene->tap(button.x + button.width / 2, button.y + button.height / 2);
+    advance(0.3); // faded out
+    EXPECT_FALSE(scene->mainView->holds(window.get()));
+    ASSERT_TRUE(until([&] { return comm->startupDone(); }));
+    EXPECT_EQ(actionPaths()[1], "GET server/status");
 }
