@@ -132,6 +132,7 @@ private:
 
 UiDemo::UiDemo(engine::Stage& stage, game::PlatformServices platform)
     : stage_(stage), platform_(std::move(platform)) {
+    platform_.network = nullptr; // the demo talks to no game server
     root_ = game::GameMain::create(platform_);
     stage_.addChild(root_);
     loadArt();
