@@ -4,6 +4,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/core/ErrorReport.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "engine/native/NativeServices.hpp"
 #include "engine/net/Network.hpp"
 #include "engine/system/AppActivation.hpp"
 #include "engine/system/Audio.hpp"
@@ -15,6 +16,7 @@
 #include "game/controllers/ErrorController.hpp"
 #include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/controllers/PurchaseController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/events/AssetsEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
@@ -70,6 +72,16 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     cache.storage = platform.storage;
     cache.reportError = report;
     c.get<CacheController>().setServices(std::move(cache));
+
+    PurchaseController::Services purchase;
+    if (platform.native) {
+        purchase.iosStore = &platform.native->iosStore();
+        purchase.androidBilling = &platform.native->androidBilling();
+        purchase.social = &platform.native->social();
+    }
+    purchase.productIdPrefix = platform.settings.productIdPrefix;
+    purchase.billingPublicKey = platform.settings.billingPublicKey;
+    c.get<PurchaseController>().setServices(std::move(purchase));
 
     SoundController& sound = c.get<SoundController>();
     if (platform.audio) {

@@ -16,8 +16,9 @@ struct PlatformServices;
 
 // Hands the controllers that are not wired through the container what they use of the platform
 // and of each other: the localisation its HTTP client, storage and reply check, the image caches
-// their fetcher and storage folder, the sound controller its audio output and stored volumes;
-// the asset store reaches the assets controller. Holds what it made for them for as long as the
+// their fetcher and storage folder, the sound controller its audio output and stored volumes,
+// the purchases the stores, the social network and the store settings; the asset store reaches
+// the assets controller. Holds what it made for them for as long as the
 // container lives.
 class ControllerServices {
 public:
