@@ -70,4 +70,8 @@ TEST(UiDemoRun, DrawsTheScreenAndEachWindowOverItsShade) {
     EXPECT_GT(ok.b, ok.r + 40);                              // the blue OK
     EXPECT_GT(greenPixels(*confirm, 120, 180, 240, 220), 500); // Yes
     EXPECT_GT(greenPixels(*nonet, 190, 160, 290, 210), 1000);  // Retry
+
+    std::ifstream err(dir.path() / "stderr.txt");
+    std::string reports((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_EQ(reports.find("error"), std::string::npos) << reports;
 }
