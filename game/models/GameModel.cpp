@@ -118,10 +118,11 @@ void GameModel::setConfig(const json& response) {
 
     if (const json* v = member(data, "pollingTime", false)) {
         auto seconds = wholeNumber(*v);
-        if (seconds && *seconds > 0 && *seconds <= std::numeric_limits<int>::max())
+        // 0 is a valid choice: no periodic refresh.
+        if (seconds && *seconds >= 0 && *seconds <= std::numeric_limits<int>::max())
             pollingTime = static_cast<int>(*seconds);
         else
-            reportBad("pollingTime", "is not a positive whole number of seconds: " + v->dump());
+            reportBad("pollingTime", "is not a whole number of seconds: " + v->dump());
     }
     takeText(data, "guestCountryDetected", false, guestCountryDetected);
 

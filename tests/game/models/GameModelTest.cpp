@@ -135,7 +135,7 @@ TEST(GameModel, BadValuesAreReportedAndLeaveTheirFields) {
          [](const GameModel& m) { EXPECT_TRUE(m.countries.empty()); }},
         {"language not a text", R"({"languages": ["en", 5]})",
          [](const GameModel& m) { EXPECT_EQ(m.countries, std::vector<std::string>{"en"}); }},
-        {"polling time of zero", R"({"pollingTime": 0})",
+        {"negative polling time", R"({"pollingTime": -5})",
          [](const GameModel& m) { EXPECT_EQ(m.pollingTime, 30); }},
         {"polling time as text", R"({"pollingTime": "5"})",
          [](const GameModel& m) { EXPECT_EQ(m.pollingTime, 30); }},
@@ -159,6 +159,16 @@ TEST(GameModel, BadValuesAreReportedAndLeaveTheirFields) {
             EXPECT_FALSE(errors.reports.empty());
         }
     }
+}
+
+TEST(GameModel, APollingTimeOfZeroIsTaken) {
+    ErrorCapture errors;
+    GameModel model;
+    json reply = requiredOnly();
+    reply["data"]["pollingTime"] = 0;
+    model.setConfig(reply);
+    EXPECT_EQ(model.pollingTime, 0) << "no periodic refresh";
+    EXPECT_TRUE(errors.reports.empty());
 }
 
 TEST(GameModel, AReplyWithoutDataChangesNothing) {
