@@ -80,6 +80,10 @@ void CommController::postConstruct() {
     http.onStart([this] { onHttpCommStarted(); });
     http.onFullComplete([this] { onHttpAllComplete(); });
     http.onLogout([this] { onForcedLogout(); });
+    // A change of language is reported to the game server before the new texts load.
+    localeController->setCountryReporter([this](const std::string& country, HandlerBase::Callback callback) {
+        api.base.setCountry(country, std::move(callback));
+    });
 }
 
 void CommController::onStatusOk() {
@@ -179,10 +183,11 @@ void CommController::onForcedLogout() {
         logout();
         return;
     }
-    logoutFadeOut_ = logoutWin_->addEventListener(BaseWindow::WINDOW_FADEOUT_COMPLETE, [this](engine::Event&) {
-        logoutWin_.reset();
-        logout();
-    });
+    logoutFadeOut_ =
+        logoutWin_->addEventListener(BaseWindow::WINDOW_FADEOUT_COMPLETE, [this](engine::Event&) {
+            logoutWin_.reset();
+            logout();
+        });
 }
 
 void CommController::logout() {

@@ -111,7 +111,7 @@ UiScene::UiScene(Setup before, engine::Rectangle visibleViewport, bool phone) {
     ensure(std::type_identity<game::LocalDataController>{}, storage.path());
     ensure(std::type_identity<game::NavigationController>{});
     ensure(std::type_identity<game::WindowController>{});
-    c.make<game::LocaleController>();
+    ensure(std::type_identity<game::LocaleController>{});
     c.make<game::AssetsController>()->setAssetsManager(store);
     c.make<game::LayoutController>(visibleViewport, phone);
     c.make<game::UserInterfaceFactory>();

@@ -69,18 +69,21 @@ void SessionTest::start() {
                 comm->setHooks(hooks);
             }
             userController = c.make<game::UserController>();
+            // Its services are given before the start, so the session controller's own wiring
+            // (the language report) is what the tests see.
+            game::LocaleController::Services locale;
+            locale.dispatcher = &c.dispatcher();
+            locale.http = &network.http();
+            locale.gameModel = gameModel.get();
+            locale.saveValue = [this](const std::string& key, const std::string& value) {
+                localData->saveValue(key, value);
+            };
+            locale.reportError = [this](const std::string& message) {
+                reports.push_back("locale: " + message);
+            };
+            c.make<game::LocaleController>()->setServices(locale);
         },
         engine::Rectangle{0, 0, 480, 320}, true);
-
-    game::LocaleController::Services locale;
-    locale.dispatcher = &dispatcher();
-    locale.http = &network.http();
-    locale.gameModel = gameModel.get();
-    locale.saveValue = [this](const std::string& key, const std::string& value) {
-        localData->saveValue(key, value);
-    };
-    locale.reportError = [this](const std::string& message) { reports.push_back("locale: " + message); };
-    scene->locale().setServices(locale);
 
     std::vector<std::string> types;
     for (const auto& constant : game::MainGameEvent::typeConstants()) types.emplace_back(constant.value);

@@ -48,6 +48,21 @@ TEST_F(SessionTest, FirstRunBecomesAGuest) {
     EXPECT_GE(count(MainGameEvent::HTTP_COMM_COMPLETE), 1);
 }
 
+TEST_F(SessionTest, ALanguageChangeIsReportedToTheServerThenLoads) {
+    start();
+    ASSERT_TRUE(until([&] { return comm->startupDone() && scene->locale().localeLoaded(); }));
+    scene->locale().setLocale("de");
+    auto sent = waitForActions(6);
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_EQ(sent[5]["method"], "POST");
+    EXPECT_EQ(sent[5]["path"], "users/country");
+    EXPECT_EQ(sent[5]["form"]["country"], "de");
+    EXPECT_EQ(sent[5]["form"]["session"], nullptr) << "the session travels in the address";
+    ASSERT_TRUE(
+        until([&] { return scene->locale().currentLocale() == "de" && scene->locale().localeLoaded(); }));
+    EXPECT_EQ(saved("lastLoadedLocale"), "de");
+}
+
 TEST_F(SessionTest, RestartWithTheStoredSessionGoesStraightToTheUserInfo) {
     stored["sessionId"] = "local-session";
     stored["lastLoadedLocale"] = "de";
