@@ -44,8 +44,9 @@ public:
         std::string portText = std::to_string(port);
         pid_ = ::fork();
         if (pid_ == 0) {
-            const char* argv[] = {exe.c_str(), "--fixtures",     fixtures.c_str(),
-                                  "--port",    portText.c_str(), nullptr};
+            // The socket takes any free port: the one after `port` may be in use.
+            const char* argv[] = {exe.c_str(), "--fixtures",    fixtures.c_str(), "--port", portText.c_str(),
+                                  "--socket-port", "0", nullptr};
             ::freopen("/dev/null", "w", stdout);
             ::execv(exe.c_str(), const_cast<char* const*>(argv));
             ::_exit(127);
