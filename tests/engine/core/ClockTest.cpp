@@ -1,6 +1,6 @@
 #include "engine/core/Clock.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(ClockTest, MainScopeInstallsATestClockAndRestoresThePrevious) {
 }
 
 TEST(ClockTest, BadTimeIsReportedAndIgnored) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     Clock clock;
     clock.advance(-1);
     clock.advance(std::numeric_limits<double>::quiet_NaN());

@@ -2,8 +2,8 @@
 #include "engine/core/Timeline.hpp"
 #include "engine/core/Timer.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
 #include "tests/engine/core/ManualClock.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST_F(DelayedCallTest, SharedOwnerStaysAliveForItsCall) {
 }
 
 TEST_F(DelayedCallTest, ThrowingCallIsReportedAndTheNextStillRuns) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     OwnerToken owner;
     juggler.delayedCall(
         owner, 1, [] { throw std::runtime_error("broken step"); }, "step");

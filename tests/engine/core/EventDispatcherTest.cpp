@@ -1,6 +1,6 @@
 #include "engine/core/EventDispatcher.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST(EventDispatcherTest, RemovingListenersByTypeAndAll) {
 }
 
 TEST(EventDispatcherTest, TypedListenerDowncastsAndSkipsOtherEventClasses) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     EventDispatcher dispatcher;
     std::vector<int> points;
     auto s = dispatcher.on<ScoreEvent>("SCORE", [&](ScoreEvent& e) { points.push_back(e.points); });
@@ -145,7 +145,7 @@ TEST(EventDispatcherTest, TypedListenerDowncastsAndSkipsOtherEventClasses) {
 }
 
 TEST(EventDispatcherTest, ThrowingListenerIsReportedAndTheOthersStillRun) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     EventDispatcher dispatcher;
     int after = 0;
     auto bad = dispatcher.addEventListener("E", [](Event&) { throw std::runtime_error("boom"); });

@@ -1,7 +1,7 @@
 #include "engine/core/Timer.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
 #include "tests/engine/core/ManualClock.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(TimerTest, StopsWithItsOwnerOrWhenDestroyed) {
 }
 
 TEST_F(TimerTest, BadSettingsAreReportedWithASafeDefault) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     Timer zeroInterval(owner, 0, 3);
     EXPECT_DOUBLE_EQ(zeroInterval.interval(), 0.001);
     Timer badCount(owner, 1, -5);

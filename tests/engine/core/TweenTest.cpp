@@ -1,7 +1,7 @@
 #include "engine/core/Juggler.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
 #include "tests/engine/core/ManualClock.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +317,7 @@ TEST_F(TweenTest, TweenStartedInACallbackBeginsOnTheNextAdvance) {
 }
 
 TEST_F(TweenTest, BadInputIsReportedWithASafeDefault) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     auto throwing =
         juggler.tween(sprite, 1.0)
             .to({"x", [] { return 0.0; }, [](double) { throw std::runtime_error("setter broke"); }}, 1)

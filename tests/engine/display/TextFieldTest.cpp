@@ -1,7 +1,6 @@
 #include "engine/display/TextField.hpp"
 #include "engine/display/FontTable.hpp"
-#include "tests/engine/display/DisplayTestSupport.hpp"
-
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -84,7 +83,7 @@ TEST(TextField, BadUtf8IsReplacedNotPassedOn) {
 }
 
 TEST(FontTable, NamesMapToInstalledFontsAndUnknownOnesFallBack) {
-    display_test::ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     auto& fonts = FontTable::instance();
     for (const char* name : {"Myriad", "MyriadBold", "MyriadBoldCond", "Helvetica"}) {
         EXPECT_FALSE(fonts.fileFor(name, false).empty()) << name;
@@ -96,7 +95,7 @@ TEST(FontTable, NamesMapToInstalledFontsAndUnknownOnesFallBack) {
 }
 
 TEST(FontTable, LoadsANameToFileTableAndFindsTheBoldFaceBesideIt) {
-    display_test::ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     testing_support::TempDir dir;
     auto& fonts = FontTable::instance();
     std::string regular = fonts.fileFor("Helvetica", false);

@@ -2,7 +2,7 @@
 #include "engine/display/Quad.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
-#include "tests/engine/display/DisplayTestSupport.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST(Tree, ChildIndexOperations) {
 }
 
 TEST(Tree, CyclesAreRefused) {
-    display_test::ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     auto a = sprite("a"), b = sprite("b");
     a->addChild(b);
     b->addChild(a);

@@ -83,7 +83,7 @@ TEST(Control, SetWidthKeepsTheScaleAndSetsTheExplicitSize) {
     EXPECT_DOUBLE_EQ(p->scaleX(), 2);
     p->setExplicitHeight(-5);
     EXPECT_DOUBLE_EQ(p->explicitHeight(), 0);
-    EXPECT_FALSE(s.errors.empty());
+    EXPECT_FALSE(s.reports.empty());
 }
 
 TEST(Control, EndlessInvalidationIsReportedAndDoesNotHang) {
@@ -93,7 +93,7 @@ TEST(Control, EndlessInvalidationIsReportedAndDoesNotHang) {
     p->invalidateInDraw = true;
     s.stage->addChild(p);
     s.frames();
-    EXPECT_FALSE(s.errors.empty());
+    EXPECT_FALSE(s.reports.empty());
     size_t draws = log.size();
     EXPECT_LT(draws, 40u);
     s.frames();

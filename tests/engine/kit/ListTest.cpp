@@ -192,7 +192,7 @@ TEST(List, CollectionChangesReachTheRows) {
     s.frames();
     EXPECT_EQ(s.list->rendererCount(), 0u);
     s.data->removeItemAt(3);
-    EXPECT_FALSE(s.errors.empty()) << "an index out of range is reported";
+    EXPECT_FALSE(s.reports.empty()) << "an index out of range is reported";
 }
 
 TEST(List, ScrollPositionStaysWithinItsLimits) {
@@ -272,7 +272,7 @@ TEST(List, SelectionFollowsItsRecordAndGoesWithIt) {
     EXPECT_EQ(changes, 1);
     s.list->setSelectedIndex(500);
     EXPECT_EQ(s.list->selectedIndex(), -1);
-    EXPECT_FALSE(s.errors.empty());
+    EXPECT_FALSE(s.reports.empty());
     s.list->setIsSelectable(false);
     s.list->setSelectedIndex(2);
     EXPECT_EQ(s.list->selectedIndex(), -1);

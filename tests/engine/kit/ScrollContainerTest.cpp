@@ -113,7 +113,7 @@ TEST(ScrollContainer, PositionLimitsFollowContentAndView) {
     }
     s.scroller->setVerticalScrollPosition(NAN);
     EXPECT_DOUBLE_EQ(s.pos(), 300);
-    EXPECT_FALSE(s.errors.empty()) << "a bad position is reported";
+    EXPECT_FALSE(s.reports.empty()) << "a bad position is reported";
 }
 
 TEST(ScrollContainer, DragMovesTheContentAndOvershootSpringsBack) {

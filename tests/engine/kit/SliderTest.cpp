@@ -59,7 +59,7 @@ TEST(Slider, BadNumbersAreReportedAndIgnored) {
     s.slider->setMaximum(INFINITY);
     EXPECT_DOUBLE_EQ(s.slider->value(), 0.5);
     EXPECT_DOUBLE_EQ(s.slider->maximum(), 1);
-    EXPECT_EQ(s.errors.size(), 2u);
+    EXPECT_EQ(s.reports.size(), 2u);
 }
 
 TEST(Slider, DraggingTheThumbChangesTheValueOnEveryMove) {

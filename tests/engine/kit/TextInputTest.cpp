@@ -245,5 +245,5 @@ TEST(TextInput, MalformedTextIsReportedAndLeftOut) {
     InputScene s;
     s.input->setText("ok\xFF");
     EXPECT_EQ(s.input->text(), "ok");
-    EXPECT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.reports.size(), 1u);
 }

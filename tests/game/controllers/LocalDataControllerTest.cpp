@@ -1,6 +1,6 @@
 #include "game/controllers/LocalDataController.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(LocalDataController, FirstStartReadsNothingAndValuesSurviveARestart) {
 
 TEST(LocalDataController, AFailedWriteKeepsTheValueForTheRunAndIsReported) {
     TempDir dir;
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     {
         LocalDataController data(dir.path());
         data.store().setFreeSpaceProbe([](const std::filesystem::path&) { return std::uintmax_t{0}; });
@@ -42,7 +42,7 @@ TEST(LocalDataController, AFailedWriteKeepsTheValueForTheRunAndIsReported) {
 TEST(LocalDataController, ACorruptStoreIsReportedAndReadAsEmpty) {
     TempDir dir;
     std::ofstream(dir.path() / "Thanecraft.store") << "{\"sessionId\": \"s-1\", trunc";
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     LocalDataController data(dir.path());
     EXPECT_FALSE(data.getValue("sessionId"));
     EXPECT_FALSE(errors.reports.empty());

@@ -5,6 +5,7 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/Player.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace liststest {
 
 // The view wiring with a game model of its own, the portrait textures, an image cache whose network only
 // records the addresses asked for, the text of "Searching", and error reports collected.
-struct AvatarScene {
+struct AvatarScene : testing_support::ErrorCapture {
     static constexpr const char* STATIC_URL = "http://static.test";
     static constexpr const char* DEFAULT_AVATAR =
         "http://static.test/externalAssets/defaultAvatar/defaultAvatar.png";
@@ -24,8 +25,6 @@ struct AvatarScene {
     game::GameModel gameModel;
     game::CacheController cache;
     std::vector<std::string> fetched;
-    std::vector<std::string> errors;
-    engine::ErrorHandler previous;
 
     AvatarScene() {
         gameModel.staticUrl = STATIC_URL;
@@ -51,11 +50,7 @@ struct AvatarScene {
         game::LocaleController::Table texts;
         texts["Searching"].text = "Searching...";
         ui.locale().setTexts("en", texts);
-        previous = engine::setErrorHandler([this](std::string_view where, std::string_view what) {
-            errors.push_back(std::string(where) + ": " + std::string(what));
-        });
     }
-    ~AvatarScene() { engine::setErrorHandler(previous); }
 
     static std::shared_ptr<game::Player> player(const std::string& name, const std::string& avatar = "",
                                                 int localId = 0) {

@@ -290,7 +290,7 @@ TEST_F(DynamicListTest, DeactivatingStopsAThrowInProgress) {
 TEST_F(DynamicListTest, BadItemsPerRowIsReportedAndTakenAsOne) {
     DynamicList bad(100, 100, 4, 1, 0);
     EXPECT_EQ(bad.itemsPerRow, 1);
-    EXPECT_EQ(scene.errors.size(), 1u);
+    EXPECT_EQ(scene.reports.size(), 1u);
 }
 
 } // namespace

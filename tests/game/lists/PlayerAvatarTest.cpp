@@ -59,7 +59,7 @@ TEST_F(PlayerAvatarTest, APlayerWithoutAPictureGetsTheDefaultAvatarInItsRecord) 
     EXPECT_EQ(card->picture()->address(), AvatarScene::DEFAULT_AVATAR);
     // Both views share one load of the default picture.
     EXPECT_EQ(scene.fetched, std::vector<std::string>{AvatarScene::DEFAULT_AVATAR});
-    EXPECT_TRUE(scene.errors.empty());
+    EXPECT_TRUE(scene.reports.empty());
 }
 
 TEST_F(PlayerAvatarTest, OnlyWebAddressesOfBoundedLengthAreLoaded) {
@@ -76,14 +76,14 @@ TEST_F(PlayerAvatarTest, OnlyWebAddressesOfBoundedLengthAreLoaded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.substr(0, 60));
-        scene.errors.clear();
+        scene.reports.clear();
         auto p = AvatarScene::player("Anna", c.address);
         auto portrait = avatar(p);
         portrait->drawProfile();
         std::string expected = c.kept ? c.address : AvatarScene::DEFAULT_AVATAR;
         EXPECT_EQ(p->avatarURL, expected);
         EXPECT_EQ(portrait->picture()->address(), expected);
-        EXPECT_EQ(scene.errors.size(), c.kept ? 0u : 1u);
+        EXPECT_EQ(scene.reports.size(), c.kept ? 0u : 1u);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/models/GameModel.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,7 @@ TEST(GameModel, BadValuesAreReportedAndLeaveTheirFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ErrorCapture errors;
+        testing_support::ErrorCapture errors;
         GameModel model;
         json reply = requiredOnly();
         reply["data"]["categories"] = json::array();
@@ -162,7 +162,7 @@ TEST(GameModel, BadValuesAreReportedAndLeaveTheirFields) {
 }
 
 TEST(GameModel, APollingTimeOfZeroIsTaken) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     GameModel model;
     json reply = requiredOnly();
     reply["data"]["pollingTime"] = 0;
@@ -174,7 +174,7 @@ TEST(GameModel, APollingTimeOfZeroIsTaken) {
 TEST(GameModel, AReplyWithoutDataChangesNothing) {
     for (const char* text : {R"({"errors": []})", R"({"data": []})", R"([1, 2])", "null"}) {
         SCOPED_TRACE(text);
-        ErrorCapture errors;
+        testing_support::ErrorCapture errors;
         GameModel model;
         model.logoName = "kept";
         model.setConfig(json::parse(text));
@@ -184,7 +184,7 @@ TEST(GameModel, AReplyWithoutDataChangesNothing) {
 }
 
 TEST(GameModel, MissingRequiredKeysAreReportedOneByOne) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     GameModel model;
     model.socketServerUrl = "kept:1";
     model.setConfig(json::parse(R"({"data": {"staticUrl": "http://s"}})"));

@@ -4,7 +4,7 @@
 #include "game/models/ShortPlayerInfo.hpp"
 #include "game/utils/JsonRead.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
 } // namespace
 
 TEST(JsonRead, KindsKeepAbsentNullZeroAndEmptyApart) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     const json o = json::parse(R"({"zero": 0, "empty": "", "null": null, "decimal": "12", "fraction": 12.9,
         "negative": -3.7, "yes": true, "object": {}, "word": "abc", "big": 1e30})");
     EXPECT_EQ(JsonRead::integer(o, "absent", "t"), 0);
@@ -132,7 +132,7 @@ TEST(Player, UpdateWithoutUserObjectChangesNothing) {
 }
 
 TEST(Player, MadeFromOtherRecords) {
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     auto socketPlayer = Player::fromSocketServerObject(json::parse(
         R"({"points": 77, "name": "Bo", "id": "31", "color": 10344209, "avatar": "http://x/bo.png",
                         "extra": 1})"));

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/ErrorReport.hpp"
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/events/NavigationEvent.hpp"
@@ -10,6 +9,7 @@
 #include "game/mediators/HomeScreenMediator.hpp"
 #include "game/mediators/ProfileScreenMediator.hpp"
 #include "game/mediators/RankingsScreenMediator.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,10 @@
 #include <vector>
 
 // The view wiring with the navigation and window controllers and the screens' mediators.
-class NavigationFixture : public ::testing::Test {
+class NavigationFixture : public ::testing::Test, public testing_support::ErrorCapture {
 protected:
     explicit NavigationFixture(bool phone = false)
-        : previousHandler_(engine::setErrorHandler([this](std::string_view where, std::string_view message) {
-              reports.push_back(std::string(where) + ": " + std::string(message));
-          })),
-          scene(
+        : scene(
               [this](engine::Container& c) {
                   navigation = c.make<game::NavigationController>();
                   windows = c.make<game::WindowController>();
@@ -44,7 +41,6 @@ protected:
                 currentWhenLeft.push_back(navigation->currentView().name());
             });
     }
-    ~NavigationFixture() override { engine::setErrorHandler(std::move(previousHandler_)); }
 
     template <class Screen>
     void request() {
@@ -60,8 +56,6 @@ protected:
     }
     void advance(double seconds) { scene.advance(seconds); }
 
-    std::vector<std::string> reports;
-    engine::ErrorHandler previousHandler_;
     std::shared_ptr<game::NavigationController> navigation;
     std::shared_ptr<game::WindowController> windows;
     test_support::UiScene scene;

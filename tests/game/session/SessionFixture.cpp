@@ -13,16 +13,12 @@ namespace session_test {
 
 namespace fs = std::filesystem;
 
-SessionTest::SessionTest()
-    : previousHandler_(engine::setErrorHandler([this](std::string_view where, std::string_view message) {
-          reports.push_back(std::string(where) + ": " + std::string(message));
-      })) {}
+SessionTest::SessionTest() = default;
 
 SessionTest::~SessionTest() {
     listeners_.clear();
     scene.reset();
     game::GameMain::PUSH_NOTIF_TOKEN.clear();
-    engine::setErrorHandler(std::move(previousHandler_));
 }
 
 void SessionTest::useServer(const json& http, const json& socket) {

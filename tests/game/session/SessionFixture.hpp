@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/ErrorReport.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/native/FakeDeviceIdentity.hpp"
 #include "engine/native/FakeSocialNetwork.hpp"
@@ -16,6 +15,7 @@
 #include "game/models/GameModel.hpp"
 #include "game/models/UserModel.hpp"
 #include "tests/support/DevServer.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/TestPaths.hpp"
 #include "tests/support/UiScene.hpp"
 
@@ -46,7 +46,7 @@ public:
 //     useServer({{{"path", "server/config"}, {"reply", ...}}});   // in front of the default set
 //     start();                                                    // "server/status" goes out
 //     ASSERT_TRUE(until([&] { return comm->startupDone(); }));
-class SessionTest : public ::testing::Test {
+class SessionTest : public ::testing::Test, public testing_support::ErrorCapture {
 public:
     SessionTest();
     ~SessionTest() override;
@@ -109,7 +109,6 @@ public:
     std::string statisticsUrl; // empty: the local game server
     bool realWindows = false;  // the game's own windows instead of FakeWindows
     std::vector<std::shared_ptr<FakeWindow>> windows;
-    std::vector<std::string> reports;
 
     std::unique_ptr<test_support::UiScene> scene;
     std::shared_ptr<game::CommController> comm;
@@ -127,7 +126,6 @@ private:
     };
     std::vector<Dispatched> dispatched_;
     std::vector<engine::Subscription> listeners_;
-    engine::ErrorHandler previousHandler_;
 };
 
 } // namespace session_test

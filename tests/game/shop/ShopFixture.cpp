@@ -19,16 +19,12 @@ namespace shop_test {
 
 namespace fs = std::filesystem;
 
-ShopTest::ShopTest()
-    : previousHandler_(engine::setErrorHandler([this](std::string_view where, std::string_view message) {
-          reports.push_back(std::string(where) + ": " + std::string(message));
-      })) {}
+ShopTest::ShopTest() = default;
 
 ShopTest::~ShopTest() {
     listeners_.clear();
     scene.reset();
     game::ErrorController::setErrorLog("", nullptr);
-    engine::setErrorHandler(std::move(previousHandler_));
 }
 
 void ShopTest::useServer(const json& http) {

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/ErrorReport.hpp"
 #include "engine/native/FakeAndroidBilling.hpp"
 #include "engine/native/FakeDeviceIdentity.hpp"
 #include "engine/native/FakeIosStore.hpp"
@@ -12,6 +11,7 @@
 #include "game/models/UserModel.hpp"
 #include "game/views/windows/AlertWindow.hpp"
 #include "tests/support/DevServer.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/TestPaths.hpp"
 #include "tests/support/UiScene.hpp"
 
@@ -34,7 +34,7 @@ using nlohmann::json;
 //
 //     useServer({{{"path", "rankings"}, {"reply", ...}}});   // optional: in front of the sets
 //     start();                                               // signed in when it returns
-class ShopTest : public ::testing::Test {
+class ShopTest : public ::testing::Test, public testing_support::ErrorCapture {
 protected:
     ShopTest();
     ~ShopTest() override;
@@ -84,7 +84,6 @@ protected:
     bool useIos = false;
     bool useAndroid = false;
     std::string billingKey = "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA";
-    std::vector<std::string> reports;
 
     std::unique_ptr<test_support::UiScene> scene;
     std::shared_ptr<game::CommController> comm;
@@ -96,7 +95,6 @@ protected:
 private:
     std::vector<std::string> dispatched_;
     std::vector<engine::Subscription> listeners_;
-    engine::ErrorHandler previousHandler_;
     std::size_t requestsAtStart_ = 0;
     int serverCount_ = 0;
 };

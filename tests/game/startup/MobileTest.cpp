@@ -17,9 +17,9 @@
 #include "game/EmbeddedAssets.hpp"
 #include "game/GameMain.hpp"
 #include "game/events/AssetsEvent.hpp"
-#include "tests/engine/core/ErrorCapture.hpp"
 #include "tests/engine/net/Ports.hpp"
 #include "tests/support/DevServer.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/PollUntil.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -101,7 +101,7 @@ protected:
         return pollUntil(done, [this] { frame(); });
     }
 
-    ErrorCapture errors;
+    testing_support::ErrorCapture errors;
     engine::Clock clock;
     engine::Clock::MainScope scope{clock};
     testing_support::TempDir dir;

@@ -11,7 +11,7 @@
 #include "game/EmbeddedAssets.hpp"
 #include "game/GameMain.hpp"
 #include "game/PlatformServices.hpp"
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/PollUntil.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -100,13 +100,14 @@ protected:
         return std::dynamic_pointer_cast<T>(root->childByName(name));
     }
 
-    ErrorCapture errors; // reports of the run (an empty configuration names no picture server)
+    testing_support::ErrorCapture
+        errors; // reports of the run (an empty configuration names no picture server)
     engine::Clock clock;
     engine::Clock::MainScope scope{clock};
     testing_support::TempDir dir;
     std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>(480, 320);
-    engine::PlatformInfo platformInfo{{.appVersion = "1.0.0", .osText = "Linux", .screenWidth = 960,
-                                       .screenHeight = 640, .dpi = 326}};
+    engine::PlatformInfo platformInfo{
+        {.appVersion = "1.0.0", .osText = "Linux", .screenWidth = 960, .screenHeight = 640, .dpi = 326}};
     engine::AppStorage storage{dir.path()};
     engine::ScriptedNativeAlert alert;
     engine::Network network;

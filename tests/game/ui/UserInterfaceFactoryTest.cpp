@@ -1,6 +1,5 @@
 #include "game/controllers/UserInterfaceFactory.hpp"
 
-#include "engine/core/ErrorReport.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Scale9Image.hpp"
 #include "engine/display/TextField.hpp"
@@ -8,6 +7,7 @@
 #include "engine/display/WaveFilter.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
+#include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
 #include <gtest/gtest.h>
@@ -22,18 +22,9 @@ namespace {
 
 class UserInterfaceFactoryTest : public ::testing::Test {
 protected:
-    UserInterfaceFactoryTest() {
-        previous_ = engine::setErrorHandler(
-            [this](std::string_view, std::string_view message) { reports.emplace_back(message); });
-    }
-    ~UserInterfaceFactoryTest() override { engine::setErrorHandler(std::move(previous_)); }
-
     test_support::UiScene scene;
     UserInterfaceFactory& factory = scene.uiFactory();
-    std::vector<std::string> reports;
-
-private:
-    engine::ErrorHandler previous_;
+    testing_support::ErrorCapture errors; // what the tests do, not the scene's set-up
 };
 
 TEST_F(UserInterfaceFactoryTest, TextFieldBoxAndFontSize) {
@@ -100,8 +91,8 @@ TEST_F(UserInterfaceFactoryTest, ShadowOfAFieldWithoutParentIsReportedAndNotInse
     auto shadow = factory.addShadow(*source);
     ASSERT_TRUE(shadow);
     EXPECT_EQ(shadow->parent(), nullptr);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("no parent"), std::string::npos);
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_NE(errors.reports[0].find("no parent"), std::string::npos);
 }
 
 TEST(UserInterfaceFactoryGridTest, GridsComeFromTheTableWithoutAnyAsset) {
@@ -150,15 +141,15 @@ TEST_F(UserInterfaceFactoryTest, NineSliceImagesUseTheGridAtThreeQuarterScale) {
     EXPECT_EQ(image->textures().texture, scene.store->getTexture("BaseButtonGreen"));
     EXPECT_EQ(image->textures().grid, Rectangle(8.5, 8.5, 21.5, 21.5));
     EXPECT_DOUBLE_EQ(image->textureScale(), 0.75);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(errors.reports.empty());
 }
 
 TEST_F(UserInterfaceFactoryTest, ATextureTheStoreLacksIsReportedAndLeftEmpty) {
     auto image = factory.getScale9Image("BaseButtonSepia"); // in the table, not in the store
     ASSERT_TRUE(image->textures().texture);
     EXPECT_EQ(image->textures().texture, scene.store->getTexture("empty_texture"));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("BaseButtonSepia"), std::string::npos);
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_NE(errors.reports[0].find("BaseButtonSepia"), std::string::npos);
 }
 
 TEST_F(UserInterfaceFactoryTest, PaperOrnamentsStayInTheirCornersWhateverTheSize) {

@@ -1,6 +1,6 @@
 #include "game/utils/TimeUtil.hpp"
 
-#include "tests/engine/core/ErrorCapture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(TimeUtil, BadServerTimeIsReportedAndGivesNothing) {
     for (const char* text :
          {"", "yesterday", "2024-13-01 00:00:00", "2024-03-05 10:20:30 extra", "2024-03"}) {
         SCOPED_TRACE(text);
-        ErrorCapture errors;
+        testing_support::ErrorCapture errors;
         EXPECT_FALSE(TimeUtil::serverTimeToSeconds(text));
         EXPECT_EQ(errors.reports.size(), 1u);
     }

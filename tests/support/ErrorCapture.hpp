@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-// Collects the engine's error reports for the scope of a test.
+namespace testing_support {
+
+// Collects the engine's error reports, as "where: message", while it lives; the handler before
+// it is put back when it goes. Fixtures that collect for their whole run derive from it.
 class ErrorCapture {
 public:
     ErrorCapture() {
@@ -21,3 +24,5 @@ public:
 private:
     engine::ErrorHandler previous_;
 };
+
+} // namespace testing_support
