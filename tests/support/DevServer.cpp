@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -39,6 +40,20 @@ fs::path DevServer::fixturesDir(const std::string& name) {
     fs::path given(name);
     if (given.is_absolute()) return given;
     return testsDir() / "fixtures" / "server" / given;
+}
+
+void DevServer::writeFixturesInFrontOfDefaults(const fs::path& folder, const json& front) {
+    fs::path defaults = fixturesDir("default");
+    fs::create_directories(folder);
+    fs::copy_file(defaults / "server.json", folder / "server.json");
+    fs::create_directory_symlink(defaults / "static", folder / "static");
+    // File names are taken in order.
+    std::ofstream(folder / "00-test.json") << front.dump(1);
+}
+
+bool DevServer::isGameAction(const json& record) {
+    std::string path = record.value("path", "");
+    return path.rfind("static/", 0) != 0 && path != "event" && path != "log/error";
 }
 
 DevServer::DevServer(const std::string& fixtures, int port) {

@@ -18,4 +18,10 @@ inline bool pollUntil(const std::function<bool()>& done, const std::function<voi
     return true;
 }
 
+// Runs `step` for `seconds` of wall time, so that what is on its way arrives.
+inline void pollFor(double seconds, const std::function<void()>& step) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    pollUntil([&] { return std::chrono::steady_clock::now() > end; }, step);
+}
+
 } // namespace testing_support

@@ -29,9 +29,7 @@ protected:
     }
     // Polls for a while so that anything on its way arrives.
     void settle(double seconds = 0.3) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        testing_support::pollUntil([&] { return std::chrono::steady_clock::now() > end; },
-                                   [&] { network.poll(); });
+        testing_support::pollFor(seconds, [&] { network.poll(); });
     }
 
     // The HTTP requests the server recorded, waiting until there are at least `count`.

@@ -5,7 +5,6 @@
 #include "game/mediators/MiniMediators.hpp"
 #include "tests/support/PollUntil.hpp"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -22,14 +21,9 @@ SessionTest::~SessionTest() {
 }
 
 void SessionTest::useServer(const json& http, const json& socket) {
-    fs::path defaults = testing_support::DevServer::fixturesDir("default");
     fs::path folder = dir.path() / "fixtures";
-    fs::create_directories(folder);
-    fs::copy_file(defaults / "server.json", folder / "server.json");
-    fs::create_directory_symlink(defaults / "static", folder / "static");
-    // Read before server.json: file names are taken in order.
-    json front{{"comment", "the test's own entries"}, {"http", http}, {"socket", socket}};
-    std::ofstream(folder / "00-test.json") << front.dump(1);
+    testing_support::DevServer::writeFixturesInFrontOfDefaults(
+        folder, {{"comment", "the test's own entries"}, {"http", http}, {"socket", socket}});
     server = std::make_unique<testing_support::DevServer>(folder.string());
 }
 
@@ -96,9 +90,7 @@ bool SessionTest::until(const std::function<bool()>& done) {
 }
 
 void SessionTest::settle(double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    testing_support::pollUntil([&] { return std::chrono::steady_clock::now() > end; },
-                               [&] { network.poll(); });
+    testing_support::pollFor(seconds, [&] { network.poll(); });
 }
 
 void SessionTest::advanceSettling(double seconds) {
@@ -110,11 +102,8 @@ void SessionTest::advanceSettling(double seconds) {
 
 std::vector<json> SessionTest::actions() const {
     std::vector<json> out;
-    for (const json& r : server->httpRequests()) {
-        std::string path = r.value("path", "");
-        if (path.rfind("static/", 0) == 0 || path == "event" || path == "log/error") continue;
-        out.push_back(r);
-    }
+    for (const json& r : server->httpRequests())
+        if (testing_support::DevServer::isGameAction(r)) out.push_back(r);
     return out;
 }
 

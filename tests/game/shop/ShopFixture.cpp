@@ -11,9 +11,7 @@
 #include "game/events/MainGameEvent.hpp"
 #include "tests/support/PollUntil.hpp"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 
 namespace shop_test {
 
@@ -29,16 +27,11 @@ ShopTest::~ShopTest() {
 
 void ShopTest::useServer(const json& http) {
     fs::path folder = dir.path() / ("fixtures" + std::to_string(++serverCount_));
-    fs::create_directories(folder);
-    fs::path defaults = testing_support::DevServer::fixturesDir("default");
-    fs::copy_file(defaults / "server.json", folder / "server.json");
-    fs::create_directory_symlink(defaults / "static", folder / "static");
+    testing_support::DevServer::writeFixturesInFrontOfDefaults(
+        folder, {{"comment", "the test's own entries"}, {"http", http}});
     for (const auto& entry : fs::directory_iterator(testing_support::DevServer::fixturesDir("shop")))
         if (entry.path().extension() == ".json")
             fs::copy_file(entry.path(), folder / ("10-" + entry.path().filename().string()));
-    // Read first: file names are taken in order.
-    std::ofstream(folder / "00-test.json")
-        << json{{"comment", "the test's own entries"}, {"http", http}}.dump(1);
     server = std::make_unique<testing_support::DevServer>(folder.string());
 }
 
@@ -91,9 +84,7 @@ bool ShopTest::until(const std::function<bool()>& done) {
 }
 
 void ShopTest::settle(double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    testing_support::pollUntil([&] { return std::chrono::steady_clock::now() > end; },
-                               [&] { network.poll(); });
+    testing_support::pollFor(seconds, [&] { network.poll(); });
 }
 
 void ShopTest::idle() {
@@ -103,11 +94,8 @@ void ShopTest::idle() {
 std::vector<json> ShopTest::actionsSinceStart() const {
     std::vector<json> out;
     auto all = server->httpRequests();
-    for (std::size_t i = requestsAtStart_; i < all.size(); ++i) {
-        std::string path = all[i].value("path", "");
-        if (path.rfind("static/", 0) == 0 || path == "event" || path == "log/error") continue;
-        out.push_back(all[i]);
-    }
+    for (std::size_t i = requestsAtStart_; i < all.size(); ++i)
+        if (testing_support::DevServer::isGameAction(all[i])) out.push_back(all[i]);
     return out;
 }
 
