@@ -7,22 +7,14 @@
 
 #include <cctype>
 #include <fstream>
-#include <sstream>
 
 using nlohmann::json;
 using testing_support::DevServer;
-using testing_support::runProcess;
+using testing_support::readFile;
+using testing_support::runThanecraft;
 using testing_support::TempDir;
-using testing_support::thanecraftExe;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The game's own requests as "METHOD path", static files left out.
 std::vector<std::string> actions(const std::vector<json>& requests) {
@@ -56,11 +48,11 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
                                    .dump();
     auto data = dir.path() / "data";
     auto shot = dir.path() / "home.png";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--seconds", "10", "--size", "960x640",
-                             "--settings", settings.string(), "--data-dir", data.string(), "--screenshot",
-                             shot.string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
-    ASSERT_EQ(status, 0) << readAll(dir.path() / "stderr.txt");
+    int status =
+        runThanecraft({"--headless", "--seconds", "10", "--size", "960x640", "--settings", settings.string(),
+                       "--data-dir", data.string(), "--screenshot", shot.string()},
+                      dir.path());
+    ASSERT_EQ(status, 0) << readFile(dir.path() / "stderr.txt");
 
     std::vector<json> sent = server.httpRequests();
     std::vector<std::string> expected = {
@@ -68,7 +60,7 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
         "GET users/info", "POST users/guest", "GET users/info",    "POST event"};
     // The statistics post of the start may reach the server before or after the probe.
     std::vector<std::string> got = actions(sent);
-    ASSERT_EQ(got.size(), expected.size()) << readAll(server.recordFile());
+    ASSERT_EQ(got.size(), expected.size()) << readFile(server.recordFile());
     if (got[0] == "POST event") std::swap(got[0], got[1]);
     EXPECT_EQ(got, expected);
 
@@ -79,7 +71,7 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
     EXPECT_FALSE((*firstInfo)["query"].contains("session"));
     const json* guest = find(sent, "users/guest");
     EXPECT_EQ((*guest)["target"], "/users/guest?session=");
-    std::string deviceId = readAll(data / "deviceId");
+    std::string deviceId = readFile(data / "deviceId");
     while (!deviceId.empty() && std::isspace(static_cast<unsigned char>(deviceId.back())))
         deviceId.pop_back();
     ASSERT_FALSE(deviceId.empty());
@@ -100,7 +92,7 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
     int pictures = 0;
     for (const json& r : sent) pictures += r.value("path", "").rfind("static/externalAssets/", 0) == 0;
     EXPECT_EQ(pictures, 15) << "logo characters, twelve categories, two flags";
-    json store = json::parse(readAll(data / "Thanecraft.store"));
+    json store = json::parse(readFile(data / "Thanecraft.store"));
     EXPECT_EQ(store["sessionId"], "local-session");
     EXPECT_EQ(store["FILE_CACHE_VER_KEY"], "1") << "the loading ran to its end";
 

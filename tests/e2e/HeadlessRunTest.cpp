@@ -28,9 +28,9 @@ std::pair<uint32_t, uint32_t> pngSize(const std::filesystem::path& file) {
 TEST(HeadlessRun, WritesScreenshotOfRequestedSize) {
     TempDir dir;
     auto shot = dir.path() / "out.png";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--frames", "10", "--screenshot",
-                             shot.string(), "--size", "480x320", "--unpaced", "--data-dir", dir.path().string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--frames", "10", "--screenshot", shot.string(), "--size",
+                                "480x320", "--unpaced", "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     auto [w, h] = pngSize(shot);
     EXPECT_EQ(w, 480u);
@@ -43,9 +43,9 @@ TEST(HeadlessRun, InputScriptScreenshotMidRun) {
     auto mid = dir.path() / "mid.png";
     std::ofstream(script) << "{\"t\": 0.05, \"tap\": [240, 160]}\n{\"t\": 0.1, \"screenshot\": \"" << mid.string()
                           << "\"}\n";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--frames", "12", "--size", "960x640",
-                             "--unpaced", "--input", script.string(), "--data-dir", dir.path().string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--frames", "12", "--size", "960x640", "--unpaced", "--input",
+                                script.string(), "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     EXPECT_EQ(pngSize(mid), std::make_pair(960u, 640u));
 }
@@ -54,7 +54,6 @@ TEST(HeadlessRun, BadOptionsExitWithUsage) {
     TempDir dir;
     auto err = dir.path() / "stderr.txt";
     EXPECT_EQ(runProcess({thanecraftExe().string(), "--frames", "zero"}, {}, err), 2);
-    std::ifstream in(err);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = readFile(err);
     EXPECT_NE(text.find("usage:"), std::string::npos);
 }

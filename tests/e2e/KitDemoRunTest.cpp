@@ -20,17 +20,16 @@ TEST(KitDemoRun, RunsAScriptAndDrawsTheControls) {
                              "{\"t\": 0.6, \"down\": [360, 250]}\n"
                              "{\"t\": 0.65, \"move\": [360, 200]}\n"
                              "{\"t\": 0.7, \"up\": [360, 200]}\n";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--demo", "kit", "--seconds", "1.5",
-                             "--size", "960x640", "--unpaced", "--input", script.string(), "--screenshot",
-                             shot.string(), "--data-dir", dir.path().string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--demo", "kit", "--seconds", "1.5", "--size", "960x640",
+                                "--unpaced", "--input", script.string(), "--screenshot", shot.string(),
+                                "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     auto picture = engine::ImageCodec::decodeFile(shot.string());
     ASSERT_TRUE(picture.ok()) << picture.error;
     ASSERT_EQ(picture.bitmap->width(), 960);
     uint32_t play = picture.bitmap->pixel(34, 104); // the blue button, back in its up state
     EXPECT_GT(play >> 8 & 0xFF, play >> 24 & 0xFF) << std::hex << play;
-    std::ifstream err(dir.path() / "stderr.txt");
-    std::string text((std::istreambuf_iterator<char>(err)), {});
+    std::string text = readFile(dir.path() / "stderr.txt");
     EXPECT_EQ(text.find("kit demo"), std::string::npos) << text;
 }

@@ -1,40 +1,26 @@
 #include "engine/assets/ImageCodec.hpp"
 #include "tests/engine/net/Ports.hpp"
 #include "tests/support/DevServer.hpp"
+#include "tests/support/Pixels.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using testing_support::DevServer;
-using testing_support::runProcess;
+using testing_support::readFile;
+using testing_support::Rgb;
+using testing_support::rgbAt;
+using testing_support::runThanecraft;
 using testing_support::TempDir;
-using testing_support::thanecraftExe;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
-}
-
-// Red, green and blue of a pixel of a screenshot.
-struct Rgb {
-    int r, g, b;
-};
-Rgb pixel(const engine::Bitmap& shot, int x, int y) {
-    uint32_t p = shot.pixel(x, y);
-    return {int(p >> 24 & 0xFF), int(p >> 16 & 0xFF), int(p >> 8 & 0xFF)};
 }
 
 } // namespace
@@ -46,15 +32,15 @@ TEST(StartupRun, ProbesTheServerAndShowsTheLoadingScreen) {
     TempDir dir;
     auto shot = dir.path() / "loading.png";
     int status =
-        runProcess({thanecraftExe().string(), "--headless", "--seconds", "3", "--size", "960x640", "--server",
-                    server.baseUrl(), "--data-dir", dir.path().string(), "--screenshot", shot.string()},
-                   dir.path() / "stdout.txt", dir.path() / "stderr.txt");
-    ASSERT_EQ(status, 0) << readAll(dir.path() / "stderr.txt");
+        runThanecraft({"--headless", "--seconds", "3", "--size", "960x640", "--server", server.baseUrl(),
+                       "--data-dir", dir.path().string(), "--screenshot", shot.string()},
+                      dir.path());
+    ASSERT_EQ(status, 0) << readFile(dir.path() / "stderr.txt");
     auto requests = server.httpRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0]["method"], "GET");
     EXPECT_EQ(requests[0]["path"], ""); // the probe of the base address
-    EXPECT_EQ(count(readAll(dir.path() / "stderr.txt"), "No network"), 0);
+    EXPECT_EQ(count(readFile(dir.path() / "stderr.txt"), "No network"), 0);
 
     auto decoded = engine::ImageCodec::decodeFile(shot.string());
     ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -62,9 +48,9 @@ TEST(StartupRun, ProbesTheServerAndShowsTheLoadingScreen) {
     ASSERT_EQ(frame.width(), 960);
     // The progress bar is whole (nothing loads before the configuration): its green shows in the
     // middle of its slot near the bottom; the sky of the background shows at the top.
-    Rgb bar = pixel(frame, 480, 600);
+    Rgb bar = rgbAt(frame, 480, 600);
     EXPECT_GT(bar.g, bar.r + 30) << bar.r << "," << bar.g << "," << bar.b;
-    Rgb sky = pixel(frame, 480, 10);
+    Rgb sky = rgbAt(frame, 480, 10);
     EXPECT_GT(sky.b, 60);
     EXPECT_GT(sky.b, sky.r);
 }
@@ -75,10 +61,10 @@ TEST(StartupRun, TheProbeAlertRetriesWhileTheServerIsDown) {
     auto script = dir.path() / "input.jsonl";
     std::ofstream(script) << "{\"t\": 1, \"alert\": 0}\n{\"t\": 2, \"alert\": 0}\n";
     std::string server = "http://127.0.0.1:" + std::to_string(net_test::closedPort()) + "/";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--seconds", "3", "--server", server,
-                             "--data-dir", dir.path().string(), "--input", script.string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--seconds", "3", "--server", server, "--data-dir",
+                                dir.path().string(), "--input", script.string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
-    std::string err = readAll(dir.path() / "stderr.txt");
+    std::string err = readFile(dir.path() / "stderr.txt");
     EXPECT_EQ(count(err, "native alert \"No network\": Connect to internet and play"), 3) << err;
 }

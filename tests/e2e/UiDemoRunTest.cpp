@@ -1,4 +1,5 @@
 #include "engine/assets/ImageCodec.hpp"
+#include "tests/support/Pixels.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,12 @@ using namespace testing_support;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int sum() const { return r + g + b; }
-};
-
-// 960 x 640: two pixels a stage unit.
-Rgb at(const engine::Bitmap& b, double stageX, double stageY) {
-    uint32_t p = b.pixel(static_cast<int>(stageX * 2), static_cast<int>(stageY * 2));
-    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
-}
-
 // Pixels of a stage rectangle that are clearly green.
 int greenPixels(const engine::Bitmap& b, double x0, double y0, double x1, double y1) {
     int n = 0;
     for (double y = y0; y < y1; y += 0.5)
         for (double x = x0; x < x1; x += 0.5) {
-            Rgb c = at(b, x, y);
+            Rgb c = rgbAtStagePoint(b, x, y);
             n += c.g > c.r + 30 && c.g > c.b + 30;
         }
     return n;
@@ -44,9 +34,9 @@ TEST(UiDemoRun, DrawsTheScreenAndEachWindowOverItsShade) {
                           << "{\"t\": 3.6, \"screenshot\": \"" << shot("alert.png") << "\"}\n"
                           << "{\"t\": 6.1, \"screenshot\": \"" << shot("confirm.png") << "\"}\n"
                           << "{\"t\": 9.6, \"screenshot\": \"" << shot("nonet.png") << "\"}\n";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--demo", "ui", "--seconds", "9.7", "--size",
-                             "960x640", "--unpaced", "--input", script.string(), "--data-dir", dir.path().string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--demo", "ui", "--seconds", "9.7", "--size", "960x640",
+                                "--unpaced", "--input", script.string(), "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     auto load = [&](const char* name) -> std::optional<engine::Bitmap> {
         auto picture = engine::ImageCodec::decodeFile(shot(name));
@@ -57,21 +47,20 @@ TEST(UiDemoRun, DrawsTheScreenAndEachWindowOverItsShade) {
          nonet = load("nonet.png");
     ASSERT_TRUE(screen && alert && confirm && nonet);
 
-    Rgb play = at(*screen, 111, 131); // the blue button
+    Rgb play = rgbAtStagePoint(*screen, 111, 131); // the blue button
     EXPECT_GT(play.b, play.r + 40);
-    Rgb sky = at(*screen, 240, 8);
+    Rgb sky = rgbAtStagePoint(*screen, 240, 8);
     for (auto* window : {&*alert, &*confirm, &*nonet}) {
-        EXPECT_LT(at(*window, 240, 8).sum() * 2, sky.sum()); // the shade
-        Rgb paper = at(*window, 150, 160);                    // the panel, not shaded
+        EXPECT_LT(rgbAtStagePoint(*window, 240, 8).sum() * 2, sky.sum()); // the shade
+        Rgb paper = rgbAtStagePoint(*window, 150, 160);                   // the panel, not shaded
         EXPECT_GT(paper.r, 200);
         EXPECT_GT(paper.g, 180);
     }
-    Rgb ok = at(*alert, 240, 200);
-    EXPECT_GT(ok.b, ok.r + 40);                              // the blue OK
+    Rgb ok = rgbAtStagePoint(*alert, 240, 200);
+    EXPECT_GT(ok.b, ok.r + 40);                                // the blue OK
     EXPECT_GT(greenPixels(*confirm, 120, 180, 240, 220), 500); // Yes
     EXPECT_GT(greenPixels(*nonet, 190, 160, 290, 210), 1000);  // Retry
 
-    std::ifstream err(dir.path() / "stderr.txt");
-    std::string reports((std::istreambuf_iterator<char>(err)), {});
+    std::string reports = readFile(dir.path() / "stderr.txt");
     EXPECT_EQ(reports.find("error"), std::string::npos) << reports;
 }

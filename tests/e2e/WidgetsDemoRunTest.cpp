@@ -26,10 +26,10 @@ TEST(WidgetsDemoRun, DrawsTheWidgetsOpenAfterPagingTheRanking) {
                              "{\"t\": 0.6, \"move\": [100, 100]}\n"
                              "{\"t\": 0.65, \"move\": [100, 60]}\n"
                              "{\"t\": 0.7, \"up\": [100, 60]}\n";
-    int status = runProcess({thanecraftExe().string(), "--headless", "--demo", "widgets", "--seconds", "2.5",
-                             "--size", "960x640", "--unpaced", "--input", script.string(), "--screenshot",
-                             shot.string(), "--data-dir", dir.path().string()},
-                            dir.path() / "stdout.txt", dir.path() / "stderr.txt");
+    int status = runThanecraft({"--headless", "--demo", "widgets", "--seconds", "2.5", "--size", "960x640",
+                                "--unpaced", "--input", script.string(), "--screenshot", shot.string(),
+                                "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     auto picture = engine::ImageCodec::decodeFile(shot.string());
     ASSERT_TRUE(picture.ok()) << picture.error;
@@ -39,7 +39,6 @@ TEST(WidgetsDemoRun, DrawsTheWidgetsOpenAfterPagingTheRanking) {
     EXPECT_GT(channel(section, 24), channel(section, 8) + 20) << std::hex << section;
     uint32_t foldout = picture.bitmap->pixel(760, 130); // the open fold-out's dark background
     EXPECT_LT(channel(foldout, 24), 120u) << std::hex << foldout;
-    std::ifstream err(dir.path() / "stderr.txt");
-    std::string text((std::istreambuf_iterator<char>(err)), {});
+    std::string text = readFile(dir.path() / "stderr.txt");
     EXPECT_TRUE(text.empty()) << text;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,19 @@ int runProcess(const std::vector<std::string>& argv, const fs::path& outFile, co
     int status = 0;
     if (waitpid(pid, &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int runThanecraft(const std::vector<std::string>& args, const fs::path& dir) {
+    std::vector<std::string> argv{thanecraftExe().string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcess(argv, dir / "stdout.txt", dir / "stderr.txt");
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace testing_support

@@ -28,4 +28,11 @@ private:
 int runProcess(const std::vector<std::string>& argv, const std::filesystem::path& outFile = {},
                const std::filesystem::path& errFile = {});
 
+// Runs the built game with `args`, waits, returns its exit status; its output goes to
+// stdout.txt and stderr.txt in `dir`.
+int runThanecraft(const std::vector<std::string>& args, const std::filesystem::path& dir);
+
+// What a file holds, as it stands; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "engine/assets/ImageCodec.hpp"
+#include "tests/support/Pixels.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -8,23 +9,12 @@ using namespace testing_support;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb at(const Bitmap& b, double stageX, double stageY) {
-    // 960 x 640: two pixels a stage unit, no crop.
-    uint32_t p = b.pixel(static_cast<int>(stageX * 2), static_cast<int>(stageY * 2));
-    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
-}
-
 TEST(EngineDemo, HeadlessScreenshotShowsTheDrawnShapes) {
     TempDir dir;
     auto shot = dir.path() / "demo.png";
-    int status =
-        runProcess({thanecraftExe().string(), "--headless", "--demo", "engine", "--frames", "30", "--unpaced",
-                    "--size", "960x640", "--screenshot", shot.string(), "--data-dir", dir.path().string()},
-                   dir.path() / "out.txt", dir.path() / "err.txt");
+    int status = runThanecraft({"--headless", "--demo", "engine", "--frames", "30", "--unpaced", "--size",
+                                "960x640", "--screenshot", shot.string(), "--data-dir", dir.path().string()},
+                               dir.path());
     ASSERT_EQ(status, 0);
     auto decoded = ImageCodec::decodeFile(shot.string());
     ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -32,7 +22,7 @@ TEST(EngineDemo, HeadlessScreenshotShowsTheDrawnShapes) {
     ASSERT_EQ(b.width(), 960);
     ASSERT_EQ(b.height(), 640);
 
-    Rgb background = at(b, 3, 3);
+    Rgb background = rgbAtStagePoint(b, 3, 3);
     EXPECT_GT(background.r, 200);
     EXPECT_GT(background.g, 180);
 
@@ -44,19 +34,19 @@ TEST(EngineDemo, HeadlessScreenshotShowsTheDrawnShapes) {
         }
     EXPECT_GT(ink, 2000);
 
-    Rgb stripe = at(b, 185, 229); // the first multiplied stripe: the local player's orange-red
+    Rgb stripe = rgbAtStagePoint(b, 185, 229); // the first multiplied stripe: the local player's orange-red
     EXPECT_GT(stripe.r, 200);
     EXPECT_LT(stripe.g, 150);
     EXPECT_LT(stripe.b, 110);
 
-    Rgb flag = at(b, 180, 45); // the flag's red band near its pole
+    Rgb flag = rgbAtStagePoint(b, 180, 45); // the flag's red band near its pole
     EXPECT_GT(flag.r, 150);
     EXPECT_LT(flag.g, 100);
 
-    Rgb sky = at(b, 232, 150); // the portrait inside its mask
+    Rgb sky = rgbAtStagePoint(b, 232, 150); // the portrait inside its mask
     EXPECT_GT(sky.b, sky.r);
 
-    Rgb bar = at(b, 335, 48); // the start of the timer bar's fill, greenish early on
+    Rgb bar = rgbAtStagePoint(b, 335, 48); // the start of the timer bar's fill, greenish early on
     EXPECT_GT(bar.g, bar.b);
 }
 

@@ -10,13 +10,9 @@
 namespace fs = std::filesystem;
 using engine::ErrorReport;
 using engine::KeyValueStore;
+using testing_support::readFile;
 
 namespace {
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeRaw(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -54,7 +50,7 @@ TEST_F(StoreFixture, AFullDiskFailsTheFlushButKeepsTheValueAndTheOldFile) {
     KeyValueStore store = open();
     store.setValue("sessionId", "old");
     ASSERT_TRUE(store.flush().ok);
-    const std::string before = readAll(store.file());
+    const std::string before = readFile(store.file());
 
     store.setFreeSpaceProbe([](const fs::path&) { return std::uintmax_t{5000}; });
     store.setValue("sessionId", "new");
@@ -62,7 +58,7 @@ TEST_F(StoreFixture, AFullDiskFailsTheFlushButKeepsTheValueAndTheOldFile) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("disk space"), std::string::npos);
     EXPECT_EQ(store.getValue("sessionId"), "new");
-    EXPECT_EQ(readAll(store.file()), before);
+    EXPECT_EQ(readFile(store.file()), before);
 }
 
 TEST_F(StoreFixture, ACrashDuringAFlushLeavesThePreviousGoodCopy) {
@@ -100,7 +96,7 @@ TEST_F(StoreFixture, ACorruptFileIsReportedSetAsideAndReadAsEmpty) {
         EXPECT_FALSE(store.getValue("sessionId")) << bytes;
         ASSERT_EQ(reports.size(), 1u) << bytes;
         EXPECT_NE(reports[0].find("unreadable"), std::string::npos);
-        EXPECT_EQ(readAll(file.string() + ".corrupt"), bytes); // not lost
+        EXPECT_EQ(readFile(file.string() + ".corrupt"), bytes); // not lost
         // The store works on: the next flush writes a good file.
         store.setValue("sessionId", "fresh");
         ASSERT_TRUE(store.flush().ok);
@@ -131,7 +127,7 @@ TEST_F(StoreFixture, ValuesThatAreNotTextReadAsNothingAndAreKept) {
     EXPECT_EQ(store.getValue("name"), "x");
     store.setValue("name", "y");
     ASSERT_TRUE(store.flush().ok);
-    auto onDisk = nlohmann::json::parse(readAll(store.file()));
+    auto onDisk = nlohmann::json::parse(readFile(store.file()));
     EXPECT_EQ(onDisk["count"], 5);
     EXPECT_EQ(onDisk["name"], "y");
 }

@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using game::LocaleController;
@@ -17,13 +16,6 @@ namespace {
 
 fs::path defaultFixtures() {
     return testing_support::testsDir() / "fixtures/server/default";
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct TextId {
@@ -78,8 +70,8 @@ bool covers(const LocaleController::Table& table, const std::string& id) {
 class LocaleFilesTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        auto parsed =
-            LocaleController::parse(readText(defaultFixtures() / "static/locale" / (GetParam() + ".xml")));
+        auto parsed = LocaleController::parse(
+            testing_support::readFile(defaultFixtures() / "static/locale" / (GetParam() + ".xml")));
         ASSERT_TRUE(parsed.entries) << parsed.error;
         EXPECT_TRUE(parsed.duplicates.empty()) << parsed.duplicates.front();
         table = *parsed.entries;
@@ -109,7 +101,8 @@ TEST_P(LocaleFilesTest, NamesEveryConfiguredLanguage) {
 }
 
 TEST_P(LocaleFilesTest, HasTheSameIdsAsTheEnglishFile) {
-    auto english = LocaleController::parse(readText(defaultFixtures() / "static/locale/en.xml"));
+    auto english =
+        LocaleController::parse(testing_support::readFile(defaultFixtures() / "static/locale/en.xml"));
     ASSERT_TRUE(english.entries);
     std::set<std::string> a, b;
     for (const auto& [id, e] : table) a.insert(id);

@@ -17,6 +17,7 @@
 using nlohmann::json;
 using testing_support::DevServer;
 using testing_support::pollUntil;
+using testing_support::readFile;
 using testing_support::runProcess;
 using testing_support::TempDir;
 
@@ -31,13 +32,6 @@ httplib::Result get(const DevServer& server, const std::string& target) {
 
 json dataOf(const httplib::Result& result) {
     return json::parse(result->body)["data"];
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // A connected blocking TCP client for the line socket.
