@@ -3,63 +3,18 @@
 #include "AssetPaths.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Juggler.hpp"
+#include "tests/support/AudioFixture.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
-
 using engine::Audio;
 using engine::Sound;
 using engine::SoundChannel;
+using testing_support::AudioFixture;
+using testing_support::toneSound;
 
 namespace {
-
-// A mono 16-bit WAV file of a quiet tone, `ms` long.
-std::shared_ptr<const Sound> tone(const std::string& name, int ms) {
-    const int rate = 22050;
-    const int samples = rate * ms / 1000;
-    std::vector<uint8_t> bytes(44 + samples * 2);
-    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
-    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&bytes[at], &v, 2); };
-    std::memcpy(&bytes[0], "RIFF", 4);
-    put32(4, static_cast<uint32_t>(36 + samples * 2));
-    std::memcpy(&bytes[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1); // PCM
-    put16(22, 1); // mono
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&bytes[36], "data", 4);
-    put32(40, static_cast<uint32_t>(samples * 2));
-    for (int i = 0; i < samples; ++i)
-        put16(44 + i * 2, static_cast<uint16_t>(static_cast<int16_t>(2000 * std::sin(i * 0.06))));
-    return std::make_shared<Sound>(name, name + ".wav", std::move(bytes));
-}
-
-struct AudioFixture : ::testing::Test {
-    engine::Clock clock;
-    engine::Clock::MainScope scope{clock};
-    std::vector<std::string> reports;
-    Audio audio{clock, [this](const engine::ErrorReport& r) { reports.push_back(r.message); }};
-
-    void SetUp() override { ASSERT_TRUE(audio.isOpen()) << (reports.empty() ? "" : reports[0]); }
-
-    // Runs frames (audio plays in real time) until the condition holds; false after 10 s.
-    template <class Pred>
-    bool frameUntil(Pred done) {
-        Uint64 deadline = SDL_GetTicks64() + 10000;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            clock.tick();
-            SDL_Delay(2);
-        }
-        return true;
-    }
-};
 
 struct CompletionCounter {
     int count = 0;
@@ -72,7 +27,7 @@ struct CompletionCounter {
 } // namespace
 
 TEST_F(AudioFixture, AnEffectPlaysToItsEndAndCompletesOnce) {
-    auto sound = tone("clickSnd", 120);
+    auto sound = toneSound("clickSnd", 120);
     EXPECT_NEAR(audio.lengthOf(sound), 120, 1);
     auto channel = audio.play(sound, 0, 0, 0.5);
     CompletionCounter done(*channel);
@@ -100,7 +55,7 @@ TEST_F(AudioFixture, LoopsRepeatFromTheStartPosition) {
         {200, 150, 1, 100},
     };
     for (const auto& c : cases) {
-        auto channel = audio.play(tone("s", c.lengthMs), c.startMs, c.loops);
+        auto channel = audio.play(toneSound("s", c.lengthMs), c.startMs, c.loops);
         CompletionCounter done(*channel);
         EXPECT_GE(channel->position(), c.startMs - 1);
         ASSERT_TRUE(frameUntil([&] { return done.count > 0; }));
@@ -109,7 +64,7 @@ TEST_F(AudioFixture, LoopsRepeatFromTheStartPosition) {
 }
 
 TEST_F(AudioFixture, AStoppedChannelSendsNoCompletion) {
-    auto channel = audio.play(tone("timeRunOut", 3000));
+    auto channel = audio.play(toneSound("timeRunOut", 3000));
     CompletionCounter done(*channel);
     ASSERT_TRUE(frameUntil([&] { return channel->position() > 50; }));
     channel->stop();
@@ -127,7 +82,7 @@ TEST_F(AudioFixture, AStoppedChannelSendsNoCompletion) {
 }
 
 TEST_F(AudioFixture, VolumeIsClampedAndTweenable) {
-    auto channel = audio.play(tone("music", 3000), 0, 0, 2.0);
+    auto channel = audio.play(toneSound("music", 3000), 0, 0, 2.0);
     EXPECT_DOUBLE_EQ(channel->volume(), 1.0);
     channel->setVolume(-1);
     EXPECT_DOUBLE_EQ(channel->volume(), 0.0);
@@ -142,13 +97,13 @@ TEST_F(AudioFixture, VolumeIsClampedAndTweenable) {
 }
 
 TEST_F(AudioFixture, MusicStreamsWithAPositionAndNewMusicStopsTheOld) {
-    auto first = audio.playMusic(tone("LoadingMusic", 5000), 1000);
+    auto first = audio.playMusic(toneSound("LoadingMusic", 5000), 1000);
     CompletionCounter firstDone(*first);
     EXPECT_TRUE(first->isMusic());
     ASSERT_TRUE(frameUntil([&] { return first->position() > 1050; }));
     EXPECT_LT(first->position(), 4000);
 
-    auto second = audio.playMusic(tone("battleMusic", 150));
+    auto second = audio.playMusic(toneSound("battleMusic", 150));
     CompletionCounter secondDone(*second);
     EXPECT_FALSE(first->isPlaying());
     ASSERT_TRUE(frameUntil([&] { return secondDone.count > 0; }));
@@ -159,7 +114,7 @@ TEST_F(AudioFixture, MusicStreamsWithAPositionAndNewMusicStopsTheOld) {
 }
 
 TEST_F(AudioFixture, SoundsByIdComeFromTheLookup) {
-    auto click = tone("clickSnd", 50);
+    auto click = toneSound("clickSnd", 50);
     audio.setSoundLookup([&](const std::string& id) { return id == "clickSnd" ? click : nullptr; });
     EXPECT_EQ(audio.playSound("noSuchSound"), nullptr);
     EXPECT_EQ(audio.playMusicById("noSuchMusic"), nullptr);
@@ -209,7 +164,7 @@ TEST_F(AudioFixture, AnUndecodableSoundIsReportedAndCompletesOnTheNextFrame) {
 }
 
 TEST_F(AudioFixture, ChannelsLetGoMayPlayOutAndManyCanPlayAtOnce) {
-    auto sound = tone("wheelClick", 80);
+    auto sound = toneSound("wheelClick", 80);
     std::vector<std::shared_ptr<SoundChannel>> held;
     for (int i = 0; i < 40; ++i) held.push_back(audio.play(sound)); // more than the first 32 channels
     for (int i = 0; i < 5; ++i) audio.play(sound);                  // handles dropped at once

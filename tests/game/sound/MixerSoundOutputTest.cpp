@@ -1,66 +1,27 @@
 #include "game/utils/MixerSoundOutput.hpp"
 
-#include "engine/core/Clock.hpp"
+#include "tests/support/AudioFixture.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <map>
 
 using game::MixerSoundOutput;
 
 namespace {
 
-// A mono 16-bit WAV file of a quiet tone, `ms` long.
+// Sounds of a quieter, lower tone than the default one.
 std::shared_ptr<const engine::Sound> tone(const std::string& name, int ms) {
-    const int rate = 22050;
-    const int samples = rate * ms / 1000;
-    std::vector<uint8_t> bytes(44 + samples * 2);
-    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
-    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&bytes[at], &v, 2); };
-    std::memcpy(&bytes[0], "RIFF", 4);
-    put32(4, static_cast<uint32_t>(36 + samples * 2));
-    std::memcpy(&bytes[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&bytes[36], "data", 4);
-    put32(40, static_cast<uint32_t>(samples * 2));
-    for (int i = 0; i < samples; ++i)
-        put16(44 + i * 2, static_cast<uint16_t>(static_cast<int16_t>(1500 * std::sin(i * 0.05))));
-    return std::make_shared<engine::Sound>(name, name + ".wav", std::move(bytes));
+    return testing_support::toneSound(name, ms, 1500, 0.05);
 }
 
-struct MixerSoundOutputTest : ::testing::Test {
-    engine::Clock clock;
-    engine::Clock::MainScope scope{clock};
-    std::vector<std::string> reports;
-    engine::Audio audio{clock, [this](const engine::ErrorReport& r) { reports.push_back(r.message); }};
+struct MixerSoundOutputTest : testing_support::AudioFixture {
     std::map<std::string, std::shared_ptr<const engine::Sound>> sounds{
         {"clickSnd", tone("clickSnd", 60)}, {"battleMusic", tone("battleMusic", 80)}};
     MixerSoundOutput output{audio, [this](const std::string& id) -> std::shared_ptr<const engine::Sound> {
                                 auto found = sounds.find(id);
                                 return found == sounds.end() ? nullptr : found->second;
                             }};
-
-    void SetUp() override { ASSERT_TRUE(audio.isOpen()) << (reports.empty() ? "" : reports[0]); }
-
-    // Frames until the condition holds; false after 10 s (audio plays in real time).
-    bool frameUntil(const std::function<bool()>& done) {
-        Uint64 deadline = SDL_GetTicks64() + 10000;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            clock.tick();
-            SDL_Delay(2);
-        }
-        return true;
-    }
 };
 
 TEST_F(MixerSoundOutputTest, PlaysKnownSoundsAndReportsTheirEnd) {
