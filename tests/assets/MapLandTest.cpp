@@ -3,12 +3,12 @@
 // for its number and marks inside its own territory. A pixel belongs to a territory when its
 // alpha is 50 or more, as the map's hit test reads it. Checked in both texture sets.
 #include "AtlasFile.hpp"
+#include "ConquestMap.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,30 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTerritories = 18;
-constexpr uint8_t kHitAlpha = 50;
-
-// Where the conquest map puts each territory's centre, in map units (pixels of the 2x set).
-constexpr std::array<std::array<int, 2>, kTerritories> kCentres = {{
-    {138, 86},
-    {365, 97},
-    {234, 183},
-    {121, 319},
-    {235, 295},
-    {224, 418},
-    {380, 261},
-    {521, 368},
-    {354, 371},
-    {717, 469},
-    {882, 375},
-    {768, 385},
-    {650, 291},
-    {774, 265},
-    {898, 120},
-    {652, 183},
-    {779, 118},
-    {583, 115},
-}};
+using conquest_map::kCentres;
+using conquest_map::kHitAlpha;
+using conquest_map::kTerritories;
 
 // A sub-texture put back on its untrimmed canvas.
 struct Canvas {
@@ -125,6 +104,16 @@ protected:
         sets_ = nullptr;
     }
 
+    // The map and every territory are there, on canvases of one size.
+    static void checkComplete(const MapSet& set) {
+        ASSERT_TRUE(set.map) << set.name << ": no mapBg";
+        for (const auto& t : set.territories) {
+            ASSERT_TRUE(t) << set.name << ": a territory is missing";
+            ASSERT_EQ(t->width, set.map->width);
+            ASSERT_EQ(t->height, set.map->height);
+        }
+    }
+
     // Number of territories that own each pixel of the map.
     static std::vector<uint8_t> owners(const MapSet& set) {
         const int w = set.map->width, h = set.map->height;
@@ -145,12 +134,7 @@ std::vector<MapSet>* MapLand::sets_ = nullptr;
 
 TEST_F(MapLand, TheLandIsCoveredUpToTheBorderSeamsAndTheSeaIsNot) {
     for (const MapSet& set : *sets_) {
-        ASSERT_TRUE(set.map) << set.name << ": no mapBg";
-        for (const auto& t : set.territories) {
-            ASSERT_TRUE(t) << set.name << ": a territory is missing";
-            ASSERT_EQ(t->width, set.map->width);
-            ASSERT_EQ(t->height, set.map->height);
-        }
+        ASSERT_NO_FATAL_FAILURE(checkComplete(set));
         const int w = set.map->width, h = set.map->height, s = set.scale;
         std::vector<uint8_t> count = owners(set);
         std::vector<uint8_t> owned(count.size()), sea(count.size()), land(count.size());
@@ -187,12 +171,7 @@ TEST_F(MapLand, TheLandIsCoveredUpToTheBorderSeamsAndTheSeaIsNot) {
 
 TEST_F(MapLand, EachCentreHasRoomInsideItsOwnTerritory) {
     for (const MapSet& set : *sets_) {
-        ASSERT_TRUE(set.map) << set.name << ": no mapBg";
-        for (const auto& t : set.territories) {
-            ASSERT_TRUE(t) << set.name << ": a territory is missing";
-            ASSERT_EQ(t->width, set.map->width);
-            ASSERT_EQ(t->height, set.map->height);
-        }
+        ASSERT_NO_FATAL_FAILURE(checkComplete(set));
         const int s = set.scale;
         for (int i = 0; i < kTerritories; ++i) {
             // the centre and everything within 8 points of it (numbers and marks sit there)

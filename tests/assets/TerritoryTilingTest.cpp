@@ -1,11 +1,11 @@
 // The conquest territories tile the map: no pixel belongs to two of them, no hole is left
 // between them, and each one holds its centre. The map's hit test reads these alpha values.
 #include "AtlasFile.hpp"
+#include "ConquestMap.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <deque>
 
@@ -13,28 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTerritories = 18;
-constexpr int kAlphaHit = 50; // the hit test's threshold
-
-// Territory centres in map units (the 2x pixels of the map), by territory index.
-constexpr std::array<std::array<int, 2>, kTerritories> kCentres = {{{138, 86},
-                                                                    {365, 97},
-                                                                    {234, 183},
-                                                                    {121, 319},
-                                                                    {235, 295},
-                                                                    {224, 418},
-                                                                    {380, 261},
-                                                                    {521, 368},
-                                                                    {354, 371},
-                                                                    {717, 469},
-                                                                    {882, 375},
-                                                                    {768, 385},
-                                                                    {650, 291},
-                                                                    {774, 265},
-                                                                    {898, 120},
-                                                                    {652, 183},
-                                                                    {779, 118},
-                                                                    {583, 115}}};
+using conquest_map::kCentres;
+using conquest_map::kHitAlpha;
+using conquest_map::kTerritories;
 
 struct Coverage {
     int width = 0, height = 0;
@@ -66,7 +47,7 @@ Coverage cover(const AtlasFile& atlas) {
         int ox = e->framed ? -e->frameX : 0, oy = e->framed ? -e->frameY : 0;
         for (int y = 0; y < e->height; ++y)
             for (int x = 0; x < e->width; ++x)
-                if (RgbaImage::alpha(atlas.image().at(e->x + x, e->y + y)) >= kAlphaHit) {
+                if (RgbaImage::alpha(atlas.image().at(e->x + x, e->y + y)) >= kHitAlpha) {
                     size_t at = static_cast<size_t>(oy + y) * c.width + ox + x;
                     ++c.count[at];
                     c.owner[at] = static_cast<int8_t>(i);
