@@ -47,21 +47,13 @@ double checkedSeconds(double seconds, const char* what) {
     return 0;
 }
 
-// Runs a callback, reporting what it throws. Returns false when it threw.
+// Runs a callback (an empty one does nothing), reporting what it throws. Returns false when it threw.
 template <class F>
 bool runCallback(const F& fn, const char* where) {
     if constexpr (std::is_constructible_v<bool, const F&>) {
         if (!fn) return true;
     }
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        reportError(where, e.what());
-    } catch (...) {
-        reportError(where, "unknown exception");
-    }
-    return false;
+    return guarded(where, fn);
 }
 
 std::uint32_t mixColor(double from, double to, double e) {
