@@ -234,12 +234,7 @@ std::shared_ptr<Texture> AssetManager::getTextureOrEmpty(const std::string& name
 }
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
-    std::vector<std::string> names;
-    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0;
-         ++it)
-        names.push_back(it->first);
-    std::sort(names.begin(), names.end(), NaturalOrder());
-    return names;
+    return NaturalOrder::keysWithPrefix(textures_, prefix);
 }
 
 std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::string& prefix) const {

@@ -3,7 +3,6 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -123,12 +122,7 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
 }
 
 std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
-    std::vector<std::string> names;
-    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.rfind(prefix, 0) == 0;
-         ++it)
-        names.push_back(it->first);
-    std::sort(names.begin(), names.end(), NaturalOrder());
-    return names;
+    return NaturalOrder::keysWithPrefix(textures_, prefix);
 }
 
 std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(const std::string& prefix) const {
