@@ -1,11 +1,7 @@
 #include "engine/kit/ListItemRenderer.hpp"
 #include "engine/display/DisplayEvent.hpp"
-#include "engine/display/Stage.hpp"
 #include "engine/display/TouchEvent.hpp"
 #include "engine/kit/KitEvent.hpp"
-#include "engine/kit/TouchClaims.hpp"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -52,7 +48,7 @@ DisplayObject* ListItemRenderer::hitTestContent(const Point& local, bool forTouc
 void ListItemRenderer::setSelectsOnTap(bool on) {
     if (!on) {
         touch_.reset();
-        pressId_ = 0;
+        tap_.reset();
         return;
     }
     if (touch_.connected()) return;
@@ -64,25 +60,10 @@ void ListItemRenderer::setSelectsOnTap(bool on) {
 void ListItemRenderer::onTouch(TouchEvent& e) {
     auto keepAlive = weak_from_this().lock();
     if (!isEnabled()) {
-        pressId_ = 0;
+        tap_.reset();
         return;
     }
-    if (pressId_ == 0) {
-        if (const Touch* t = e.getTouch(this, TouchPhase::Began)) pressId_ = t->pressId;
-        return;
-    }
-    auto it = std::find_if(e.touches().begin(), e.touches().end(),
-                           [this](const Touch& t) { return t.pressId == pressId_; });
-    if (it == e.touches().end()) return;
-    if (TouchClaims::claimedByOther(*it, *this)) {
-        pressId_ = 0;
-        return;
-    }
-    if (it->phase != TouchPhase::Ended) return;
-    pressId_ = 0;
-    Stage* s = stage();
-    DisplayObject* hit = s ? s->hitTest({it->globalX, it->globalY}, true) : nullptr;
-    if (hit && contains(hit)) setIsSelected(!selected_);
+    if (tap_.onTouch(e, *this)) setIsSelected(!selected_);
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 #include "engine/kit/Control.hpp"
 #include "engine/kit/ListItem.hpp"
-
-#include <cstdint>
+#include "engine/kit/TapTracker.hpp"
 
 namespace engine {
 
@@ -52,7 +51,7 @@ private:
     List* owner_ = nullptr;
     ListItem data_;
     bool selected_ = false;
-    uint64_t pressId_ = 0;
+    TapTracker tap_;
     Subscription touch_;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/display/TouchEvent.hpp"
 #include "engine/kit/KeyboardFocus.hpp"
 #include "engine/kit/KitEvent.hpp"
-#include "engine/kit/TouchClaims.hpp"
 #include "engine/kit/Utf8.hpp"
 
 #include <algorithm>
@@ -163,7 +162,7 @@ void TextInput::setIsEnabled(bool enabled) {
 }
 
 void TextInput::removedFromStage() {
-    pressId_ = 0;
+    tap_.reset();
     clearFocus();
 }
 
@@ -182,26 +181,12 @@ void TextInput::destroy() {
 void TextInput::onTouch(TouchEvent& e) {
     auto keepAlive = weak_from_this().lock();
     if (!isEnabled() || isDestroyed()) {
-        pressId_ = 0;
+        tap_.reset();
         return;
     }
-    if (pressId_ == 0) {
-        if (const Touch* t = e.getTouch(this, TouchPhase::Began)) pressId_ = t->pressId;
-        return;
-    }
-    auto it = std::find_if(e.touches().begin(), e.touches().end(),
-                           [this](const Touch& t) { return t.pressId == pressId_; });
-    if (it == e.touches().end()) return;
-    if (TouchClaims::claimedByOther(*it, *this)) {
-        pressId_ = 0;
-        return;
-    }
-    if (it->phase != TouchPhase::Ended) return;
-    pressId_ = 0;
-    Stage* s = stage();
-    DisplayObject* hit = s ? s->hitTest({it->globalX, it->globalY}, true) : nullptr;
-    if (!hit || !contains(hit)) return;
-    size_t at = caretAt(it->getLocation(this).x);
+    const Touch* tap = tap_.onTouch(e, *this);
+    if (!tap) return;
+    size_t at = caretAt(tap->getLocation(this).x);
     setFocus();
     buffer_.moveHome();
     while (buffer_.caret() < at && buffer_.moveRight()) {

@@ -3,6 +3,7 @@
 #include "engine/display/Quad.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/kit/Control.hpp"
+#include "engine/kit/TapTracker.hpp"
 #include "engine/kit/TextEditBuffer.hpp"
 
 #include <SDL.h>
@@ -96,7 +97,7 @@ private:
     bool focused_ = false;
     bool caretOn_ = true;
     TaskHandle blink_;
-    uint64_t pressId_ = 0;
+    TapTracker tap_;
     Subscription touch_;
     Subscription stageTouch_;
     Subscription stageText_;
