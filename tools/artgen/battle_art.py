@@ -11,7 +11,7 @@ import math
 import figures
 from svgkit import (BATTLE_COLOURS, BLUE_DARK, BLUE_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN,
                     GREEN_DARK, GREEN_LIGHT, INK, RED, RED_DARK, RED_LIGHT, STEEL, STEEL_DARK,
-                    STEEL_LIGHT, WOOD, doc, f, mix, poly_path, rotate, shade, star_points)
+                    STEEL_LIGHT, WOOD, doc, f, line, mix, poly_path, rotate, shade, star_points)
 
 SOLDIER_W, SOLDIER_H = 40, 50
 SOLDIER_FEET = (SOLDIER_W * 0.43, SOLDIER_H * 0.76)
@@ -85,7 +85,7 @@ def soldier_killed_svg():
     """A fallen soldier's grave: a mound with his sword and helmet; no side colour."""
     fx, fy = SOLDIER_FEET
     out = [figures.shadow(13, 3)]
-    out.append('<path d="M-13 0 Q-12 -7 0 -7.6 Q12 -7 13 0 Z" fill="#8C6A44" %s/>' % figures.line(1.5))
+    out.append('<path d="M-13 0 Q-12 -7 0 -7.6 Q12 -7 13 0 Z" fill="#8C6A44" %s/>' % line(1.5))
     out.append('<path d="M-10 -2 Q-8 -5.6 -1 -6" fill="none" stroke="#B08A5C" stroke-width="1.6" stroke-linecap="round"/>')
     for x, y in ((-8, -1.5), (-2, -3), (5, -2), (9, -0.8)):
         out.append('<ellipse cx="%s" cy="%s" rx="1.6" ry="1" fill="%s"/>' % (f(x), f(y), STONE_MID))
@@ -95,7 +95,7 @@ def soldier_killed_svg():
     out.append('<g transform="translate(-6.5 -5.5) rotate(-14)">'
                '<path d="M-4.6 0 L-4.8 -6.6 Q-4.6 -9.8 0 -10 Q4.6 -9.8 4.8 -6.6 L4.9 0 Z" fill="%s" %s/>'
                '<path d="M0.4 -5.2 L4.8 -5.2" stroke="%s" stroke-width="1.4" stroke-linecap="round"/></g>'
-               % (STEEL, figures.line(1.4), INK))
+               % (STEEL, line(1.4), INK))
     return doc(SOLDIER_W, SOLDIER_H, place(fx, fy, "".join(out)))
 
 

@@ -7,8 +7,8 @@ import math
 import figures
 from svgkit import (BLUE, BLUE_DARK, BLUE_LIGHT, BROWN, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN,
                     GREEN_DARK, GREEN_LIGHT, INK, PARCH, PARCH_DARK, PARCH_MID, RED, RED_DARK,
-                    RED_LIGHT, SLOT_COLOURS, STEEL, STEEL_DARK, STEEL_LIGHT, WOOD, doc, f, mix,
-                    poly_path, rotate, shade, star_points)
+                    RED_LIGHT, SLOT_COLOURS, STEEL, STEEL_DARK, STEEL_LIGHT, WOOD, doc, f, line,
+                    mix, poly_path, rotate, shade, star_points)
 
 STONE = "#DCCFB2"
 STONE_MID = "#BFAE8E"
@@ -17,10 +17,6 @@ ROOF = "#55668A"
 ROOF_DARK = "#3A4866"
 
 CASTLE = 44  # castle canvas, square; the flag shares it
-
-
-def _lw(w=1.6):
-    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (INK, f(w))
 
 
 # ---------------------------------------------------------------- castles
@@ -35,24 +31,24 @@ def _castle_tower(x, w, top, roof, base=41, broken=False):
         mid = top + (base - top) * 0.55
         jag = [(x, base), (x, mid + 2), (x + w * 0.25, mid - 2), (x + w * 0.45, mid + 3), (x + w * 0.7, mid - 1),
                (x + w, mid + 4), (x + w, base)]
-        out.append('<path d="%s" fill="%s" %s/>' % (poly_path(jag), STONE_MID, _lw(1.6)))
+        out.append('<path d="%s" fill="%s" %s/>' % (poly_path(jag), STONE_MID, line(1.6)))
         out.append('<path d="M%s %s l%s 0" stroke="%s" stroke-width="1" opacity="0.6"/>' % (f(x + 2), f(base - 4), f(w - 4), STONE_DARK))
         return "".join(out)
-    out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" %s/>' % (f(x), f(top), f(w), f(base - top), STONE, _lw(1.6)))
+    out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" %s/>' % (f(x), f(top), f(w), f(base - top), STONE, line(1.6)))
     out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (f(x + w * 0.66), f(top + 0.8), f(w * 0.34 - 0.8), f(base - top - 1.6), STONE_MID))
-    out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="none" %s/>' % (f(x), f(top), f(w), f(base - top), _lw(1.6)))
+    out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="none" %s/>' % (f(x), f(top), f(w), f(base - top), line(1.6)))
     # crenels
     n = 3
     cw = (w + 2) / (2 * n - 1)
     for k in range(n):
-        out.append('<rect x="%s" y="%s" width="%s" height="3" fill="%s" %s/>' % (f(x - 1 + k * 2 * cw), f(top - 3), f(cw), STONE, _lw(1.3)))
+        out.append('<rect x="%s" y="%s" width="%s" height="3" fill="%s" %s/>' % (f(x - 1 + k * 2 * cw), f(top - 3), f(cw), STONE, line(1.3)))
     # window
     out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#3A2A1C"/>' % (f(x + w / 2 - 1.3), f(top + 4), f(2.6), f(4.5), f(1.3)))
     if roof <= 0:
         return "".join(out)
     # roof
     cx = x + w / 2
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x - 1.6, top - 3), (cx, top - 3 - roof), (x + w + 1.6, top - 3)]), ROOF, _lw(1.5)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x - 1.6, top - 3), (cx, top - 3 - roof), (x + w + 1.6, top - 3)]), ROOF, line(1.5)))
     out.append('<path d="%s" fill="%s"/>' % (poly_path([(cx, top - 2 - roof), (x + w + 0.6, top - 3.6), (cx + 1, top - 3.6)]), ROOF_DARK))
     return "".join(out)
 
@@ -62,21 +58,21 @@ def castle_svg(level):
     out = []
     # wall and gate
     out.append('<ellipse cx="22" cy="41.5" rx="20" ry="2.6" fill="#000" opacity="0.25"/>')
-    out.append('<rect x="7" y="27" width="30" height="14" fill="%s" %s/>' % (STONE, _lw(1.6)))
+    out.append('<rect x="7" y="27" width="30" height="14" fill="%s" %s/>' % (STONE, line(1.6)))
     out.append('<rect x="27" y="27.8" width="9.2" height="12.4" fill="%s"/>' % STONE_MID)
-    out.append('<rect x="7" y="27" width="30" height="14" fill="none" %s/>' % _lw(1.6))
+    out.append('<rect x="7" y="27" width="30" height="14" fill="none" %s/>' % line(1.6))
     standing = {3: (0, 1, 2), 2: (0, 1), 1: (1,), 0: ()}[level]
     order = [0, 2, 1]  # draw the side towers first, the keep in front of the wall
     for t in order:
         x, w, top, roof = CASTLE_TOWERS[t]
         out.append(_castle_tower(x, w, top, roof, broken=t not in standing))
     if level > 0:
-        out.append('<path d="M19 41 L19 34 Q22 30.6 25 34 L25 41 Z" fill="%s" %s/>' % (shade(WOOD, 0.8), _lw(1.4)))
+        out.append('<path d="M19 41 L19 34 Q22 30.6 25 34 L25 41 Z" fill="%s" %s/>' % (shade(WOOD, 0.8), line(1.4)))
         # flag pole on the keep (the cloth is "castle_flag")
         out.append('<path d="M23 0.8 L23 11" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % INK)
         out.append('<path d="M23 0.8 L23 11" stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % WOOD)
     else:
-        out.append('<path d="M19 41 L19 35 Q22 32 25 35 L25 41 Z" fill="#2A1E14" %s/>' % _lw(1.4))
+        out.append('<path d="M19 41 L19 35 Q22 32 25 35 L25 41 Z" fill="#2A1E14" %s/>' % line(1.4))
         for k, (dx, dy, r) in enumerate(((-2, 20, 3.5), (2, 14, 4.5), (-1, 7, 3.5))):
             out.append('<circle cx="%s" cy="%s" r="%s" fill="#6B655E" opacity="%s"/>' % (f(22 + dx), f(dy), f(r), f(0.5 - k * 0.12)))
     for k in range(7):
@@ -91,7 +87,7 @@ def castle_flag_svg():
     d = "M23.8 1.6 Q29 0 34.4 2.2 Q38.6 3.6 41 2.4 L39 6 L41.4 9.6 Q38 10.8 34 9.2 Q29 7.4 23.8 8.8 Z"
     body = ('<path d="%s" fill="#FFFFFF" %s/>'
             '<path d="M23.8 6 Q29 4.6 34 6.4 Q37.6 7.8 40.4 7 L41.4 9.6 Q38 10.8 34 9.2 Q29 7.4 23.8 8.8 Z" fill="#D6D6D6"/>'
-            '<path d="%s" fill="none" %s/>' % (d, _lw(1.3), d, _lw(1.3)))
+            '<path d="%s" fill="none" %s/>' % (d, line(1.3), d, line(1.3)))
     return doc(CASTLE, CASTLE, body)
 
 
@@ -135,7 +131,7 @@ def target_svg(slot):
             '<circle cx="11" cy="10.4" r="3.3" fill="%s"/>'
             '<circle cx="11" cy="10.4" r="1.3" fill="#FFFFFF"/>'
             '<path d="M5 6.4 Q7 3 11 2.6" fill="none" stroke="#FFFFFF" stroke-width="1.5" stroke-linecap="round" opacity="0.7"/>'
-            % (pin, col, _lw(1.8), _lw(1.1), col))
+            % (pin, col, line(1.8), line(1.1), col))
     return doc(w, h, body)
 
 
@@ -162,7 +158,7 @@ def _pegasus_wing(root, angle, fill, vein):
     veins = "".join('<path d="M%s %s L%s %s" stroke="%s" stroke-width="0.9" stroke-linecap="round"/>' % (
         f(-L * t), f(-3.2 + 2 * t), f(-L * t - 1.2), f(4 + 3 * t), vein) for t in (0.3, 0.55, 0.8))
     return '<g transform="translate(%s %s) rotate(%s)"><path d="%s" fill="%s" %s/>%s</g>' % (
-        f(root[0]), f(root[1]), f(angle), d, fill, _lw(1.5), veins)
+        f(root[0]), f(root[1]), f(angle), d, fill, line(1.5), veins)
 
 
 def pegasus_frame(k, n):
@@ -173,7 +169,7 @@ def pegasus_frame(k, n):
     # far wing, behind the body
     out.append(_pegasus_wing((27, 20.6), ang - 10, "#DCE3F0", "#AEB9CF"))
     # tail
-    out.append('<path d="M15 23.4 Q7 20 3.6 26.6 Q7.4 25.6 8 29.6 Q10.6 26 15.4 27" fill="%s" %s/>' % (GOLD_LIGHT, _lw(1.3)))
+    out.append('<path d="M15 23.4 Q7 20 3.6 26.6 Q7.4 25.6 8 29.6 Q10.6 26 15.4 27" fill="%s" %s/>' % (GOLD_LIGHT, line(1.3)))
     # legs tucked for flight: hind legs trailing, fore legs folded
     for d in ("M18 29.6 L13.4 33.6 L9.4 34.4", "M20.6 30.4 L17.6 35.4 L13.6 37",
               "M33 29.6 L37 33.4 L40.6 31.6", "M35.4 29 L40 31.2 L42.6 28.4"):
@@ -182,10 +178,10 @@ def pegasus_frame(k, n):
     # body, neck and head
     body = ("M14.6 24.6 Q15 19.4 21 19.2 L31.4 19 Q35.6 17.6 37.4 12.8 Q39.6 8.4 43.4 8.6 L48.4 12.2 "
             "Q49.6 14.4 47.4 15 L43.6 14.6 Q41.6 19 39.2 22.4 Q38 29 31 30.6 L20.4 30.8 Q14.6 30 14.6 24.6 Z")
-    out.append('<path d="%s" fill="#FFFFFF" %s/>' % (body, _lw(1.7)))
+    out.append('<path d="%s" fill="#FFFFFF" %s/>' % (body, line(1.7)))
     out.append('<path d="M17 28.4 Q24 30.2 31 29" fill="none" stroke="#C9D3E6" stroke-width="2.2" stroke-linecap="round"/>')
-    out.append('<path d="M35.8 16.2 Q37.4 10.6 41.6 8.8 Q39 13.4 38.8 18.6 Z" fill="%s" %s/>' % (GOLD_LIGHT, _lw(1.1)))
-    out.append('<path d="M42 8.8 L42.4 5.6 L44.6 8.8" fill="#FFFFFF" %s/>' % _lw(1.1))
+    out.append('<path d="M35.8 16.2 Q37.4 10.6 41.6 8.8 Q39 13.4 38.8 18.6 Z" fill="%s" %s/>' % (GOLD_LIGHT, line(1.1)))
+    out.append('<path d="M42 8.8 L42.4 5.6 L44.6 8.8" fill="#FFFFFF" %s/>' % line(1.1))
     out.append('<circle cx="44.2" cy="11.2" r="0.95" fill="%s"/>' % INK)
     # near wing, over the body
     out.append(_pegasus_wing((29, 20.4), ang, "#FFFFFF", "#B9C4D9"))
@@ -203,7 +199,7 @@ def fortify_shield_svg():
     out = [figures.heater_shield(20, 23, 36, 42, "#5E7FB8", rim=GOLD, emblem="none", lw=2.4)]
     # a tower on the shield
     tw = "M14 33 L14 19 L12.6 19 L12.6 14 L16 14 L16 16.4 L18.4 16.4 L18.4 14 L21.6 14 L21.6 16.4 L24 16.4 L24 14 L27.4 14 L27.4 19 L26 19 L26 33 Z"
-    out.append('<path d="%s" fill="%s" %s/>' % (tw, STEEL_LIGHT, _lw(1.5)))
+    out.append('<path d="%s" fill="%s" %s/>' % (tw, STEEL_LIGHT, line(1.5)))
     out.append('<path d="M18 33 L18 27 Q20 24.6 22 27 L22 33 Z" fill="%s"/>' % INK)
     return doc(w, h, "".join(out))
 
@@ -217,7 +213,7 @@ def explosion_svg():
         r = (30 if k % 2 == 0 else 18) * (0.9 + 0.1 * math.sin(k * 1.7))
         a = 2 * math.pi * k / 28
         outer.append((c + math.cos(a) * r, c + math.sin(a) * r))
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path(outer), RED_LIGHT, _lw(2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path(outer), RED_LIGHT, line(2)))
     mid = [(c + (x - c) * 0.7, c + (y - c) * 0.7) for x, y in outer]
     out.append('<path d="%s" fill="%s"/>' % (poly_path(mid), "#FFA534"))
     core = [(c + (x - c) * 0.42, c + (y - c) * 0.42) for x, y in outer]
@@ -238,7 +234,7 @@ def explosion_particles_svg(variant):
         if variant == 1:
             sz = 3.4 + (k % 3)
             pts = rotate([(x - sz, y), (x - sz * 0.3, y - sz), (x + sz, y - sz * 0.4), (x + sz * 0.6, y + sz * 0.8)], x, y, k * 40)
-            out.append('<path d="%s" fill="%s" %s/>' % (poly_path(pts), STONE_MID if k % 2 else STONE, _lw(1.2)))
+            out.append('<path d="%s" fill="%s" %s/>' % (poly_path(pts), STONE_MID if k % 2 else STONE, line(1.2)))
         else:
             out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="0.8"/>' % (
                 poly_path(star_points(x, y, 3.6, 1.4, n=4, rot=k * 20)), GOLD_LIGHT if k % 2 else "#FF9A3C", INK))
@@ -255,7 +251,7 @@ def territory_arrow_svg():
     """A big downward arrow, white for the chooser's tint; its tip is the bottom centre."""
     body = ('<path d="%s" fill="#FFFFFF" %s/>'
             '<path d="M14.6 4 L14.6 29.4 L20.4 29.4 L11 43 L13.6 33 L12 33 L12 4 Z" fill="#CFCFCF"/>'
-            '<path d="%s" fill="none" %s/>' % (ARROW_D, _lw(2), ARROW_D, _lw(2)))
+            '<path d="%s" fill="none" %s/>' % (ARROW_D, line(2), ARROW_D, line(2)))
     return doc(22, 44, body)
 
 
@@ -294,10 +290,10 @@ def conquest_shield_bg_svg():
     # spear behind
     out.append('<path d="M3 40 L22 6" stroke="%s" stroke-width="3.4" stroke-linecap="round"/>' % INK)
     out.append('<path d="M3 40 L22 6" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>' % WOOD)
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(22.8, 4.6), (25.2, -0.2), (21.2, 2.4), (19.4, 5.6)]), STEEL_LIGHT, _lw(1.2)))
-    out.append('<path d="M7 34 L2 30 L5.6 27.6 Z" fill="%s" %s/>' % (GOLD, _lw(1)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(22.8, 4.6), (25.2, -0.2), (21.2, 2.4), (19.4, 5.6)]), STEEL_LIGHT, line(1.2)))
+    out.append('<path d="M7 34 L2 30 L5.6 27.6 Z" fill="%s" %s/>' % (GOLD, line(1)))
     # shield body: steel rim and rivets; the colour layer goes inside
-    out.append('<path d="%s" fill="%s" %s/>' % (_ds_outline(), STEEL, _lw(2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (_ds_outline(), STEEL, line(2)))
     out.append('<path d="%s" fill="%s"/>' % (_ds_outline(3.2), "#59606A"))
     for a in range(8):
         ang = a * math.pi / 4
@@ -387,7 +383,7 @@ def turn_flag_active_svg():
     d = "M3.4 2.6 L12.6 2.6 L10 7.4 L12.6 12.2 L3.4 12.2 Z"
     body = ('<path d="%s" fill="#FFFFFF" %s/>'
             '<path d="M3.4 8.8 L11.4 8.8 L12.6 12.2 L3.4 12.2 Z" fill="#D4D4D4"/>'
-            '<path d="%s" fill="none" %s/>' % (d, _lw(1.3), d, _lw(1.3)))
+            '<path d="%s" fill="none" %s/>' % (d, line(1.3), d, line(1.3)))
     return doc(w, h, body)
 
 
@@ -437,10 +433,10 @@ def rankings_flourish_svg():
             f(c + sgn * 66), f(c + sgn * 80), f(c + sgn * 84), f(c + sgn * 88), f(c + sgn * 96), f(c + sgn * 98)))
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="4.4" stroke-linecap="round"/>' % (d, INK))
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % (d, GOLD))
-        out.append('<circle cx="%s" cy="16" r="2.8" fill="%s" %s/>' % (f(c + sgn * 98), GOLD_LIGHT, _lw(1.3)))
+        out.append('<circle cx="%s" cy="16" r="2.8" fill="%s" %s/>' % (f(c + sgn * 98), GOLD_LIGHT, line(1.3)))
         leaf = [(c + sgn * 36, 12), (c + sgn * 44, 4), (c + sgn * 46, 12)]
-        out.append('<path d="%s" fill="%s" %s/>' % (poly_path(leaf), GOLD_LIGHT, _lw(1.2)))
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(c, 5), (c + 9, 18), (c, 31), (c - 9, 18)]), GOLD, _lw(2)))
+        out.append('<path d="%s" fill="%s" %s/>' % (poly_path(leaf), GOLD_LIGHT, line(1.2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(c, 5), (c + 9, 18), (c, 31), (c - 9, 18)]), GOLD, line(2)))
     out.append('<path d="%s" fill="%s"/>' % (poly_path([(c, 9), (c + 4.6, 18), (c, 18), (c - 4.6, 18)]), GOLD_LIGHT))
     out.append('<circle cx="%s" cy="18" r="2.6" fill="%s"/>' % (f(c), RED))
     return doc(w, h, "".join(out))
@@ -458,13 +454,13 @@ def winners_podium_svg():
     out = []
     for x0, x1, top, num, col in steps:
         face = top + 12
-        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x0 + 6, top), (x1 - 6, top), (x1, face), (x0, face)]), shade(col, 1.35), _lw(2.2)))
-        out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" %s/>' % (f(x0), f(face), f(x1 - x0), f(H - 2 - face), PARCH_MID, _lw(2.2)))
+        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x0 + 6, top), (x1 - 6, top), (x1, face), (x0, face)]), shade(col, 1.35), line(2.2)))
+        out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" %s/>' % (f(x0), f(face), f(x1 - x0), f(H - 2 - face), PARCH_MID, line(2.2)))
         out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (f(x0 + 4), f(face + 4), f(x1 - x0 - 8), f(6), col))
         out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" opacity="0.5"/>' % (f(x1 - 14), f(face + 1.2), f(12.8), f(H - 4.4 - face), PARCH_DARK))
         cx = (x0 + x1) / 2
         cy = face + (H - face) * 0.55
-        out.append('<circle cx="%s" cy="%s" r="15" fill="%s" %s/>' % (f(cx), f(cy), col, _lw(2.2)))
+        out.append('<circle cx="%s" cy="%s" r="15" fill="%s" %s/>' % (f(cx), f(cy), col, line(2.2)))
         out.append('<circle cx="%s" cy="%s" r="11" fill="none" stroke="#FFFFFF" stroke-width="1.4" opacity="0.7"/>' % (f(cx), f(cy)))
         out.append(_digit(num, cx, cy))
     return doc(W, H, "".join(out))

@@ -4,13 +4,7 @@ the figure faces right. Every function returns SVG markup."""
 import math
 
 from svgkit import (GOLD, GOLD_DARK, GOLD_LIGHT, INK, SKIN, SKIN_DARK, STEEL, STEEL_DARK,
-                    STEEL_LIGHT, WOOD, f, poly_path, shade)
-
-LINE = 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def line(w=1.6, colour=INK):
-    return LINE % (colour, f(w))
+                    STEEL_LIGHT, WOOD, f, line, poly_path, shade)
 
 
 def shadow(rx, ry, dx=0, opacity=0.28):

@@ -4,12 +4,8 @@ import math
 
 from svgkit import (BLUE, BLUE_DARK, BLUE_LIGHT, BROWN, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN,
                     GREEN_DARK, GREEN_LIGHT, INK, PARCH, PARCH_DARK, PARCH_MID, RED, RED_DARK,
-                    RED_LIGHT, STEEL, STEEL_DARK, STEEL_LIGHT, WOOD, doc, f, poly_path, shade,
-                    star_points)
-
-
-def _lw(w=1.6):
-    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (INK, f(w))
+                    RED_LIGHT, STEEL, STEEL_DARK, STEEL_LIGHT, WOOD, doc, f, line, poly_path,
+                    shade, star_points)
 
 
 def dragon_flourish_svg():
@@ -23,11 +19,11 @@ def dragon_flourish_svg():
 
     # tail curling to the lower left
     limb("M34 53 C24 60 10 60 7 50 C5 42 14 37 19 42 C22 46 19 50 15.6 48", 7, 4)
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(13.4, 47.6), (11, 53), (17.6, 49.4)]), GOLD_LIGHT, _lw(1.2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(13.4, 47.6), (11, 53), (17.6, 49.4)]), GOLD_LIGHT, line(1.2)))
     # wing behind
     wing = ("M41 30 C33 22 24 12 21 1.4 L29.4 7 Q33.6 3.6 36.8 9.6 Q41.4 6.6 44.6 12.8 Q49.4 10.6 50.8 17.4 "
             "Q54.4 16.6 54 23 Q50 27 46 33 Z")
-    out.append('<path d="%s" fill="%s" %s/>' % (wing, GOLD_DARK, _lw(2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (wing, GOLD_DARK, line(2)))
     for d in ("M40.6 29 L23.6 3.4", "M41.6 29.4 L36 10", "M42.8 30 L44 13.4", "M44.6 31 L50 18.4"):
         out.append('<path d="%s" stroke="%s" stroke-width="1.3" stroke-linecap="round"/>' % (d, GOLD_LIGHT))
     # hind leg
@@ -35,7 +31,7 @@ def dragon_flourish_svg():
     # body, neck and head
     body = ("M30 50 C26 40 30 30 40 26 C46 23 50 16 56 12 L64 9.6 L76.6 13.6 L71.6 17.6 L76 21 L64 22.4 "
             "C58 24 54.6 30 52.6 36 C50.6 44 48 52 40 56 C36 58 32 56 30 50 Z")
-    out.append('<path d="%s" fill="%s" %s/>' % (body, GOLD, _lw(2.2)))
+    out.append('<path d="%s" fill="%s" %s/>' % (body, GOLD, line(2.2)))
     out.append('<path d="M33 48 C31 40 34 33 41 29.4 C47 26.4 51 20 56.6 15" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" opacity="0.9"/>' % GOLD_LIGHT)
     for k in range(5):
         t = k / 4.0
@@ -45,9 +41,9 @@ def dragon_flourish_svg():
     for k in range(4):
         t = k / 3.0
         x, y = 41 + 13 * t, 25.6 - 12 * t
-        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x - 2.2, y + 1.4), (x - 1.6, y - 3.6), (x + 2, y - 0.8)]), GOLD_LIGHT, _lw(1.1)))
+        out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(x - 2.2, y + 1.4), (x - 1.6, y - 3.6), (x + 2, y - 0.8)]), GOLD_LIGHT, line(1.1)))
     # horns, eye, nostril, fore claw
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(58.6, 11.4), (53.6, 3.6), (62.6, 10.2)]), GOLD_LIGHT, _lw(1.4)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(58.6, 11.4), (53.6, 3.6), (62.6, 10.2)]), GOLD_LIGHT, line(1.4)))
     out.append('<circle cx="65.2" cy="13.4" r="1.5" fill="%s"/>' % RED_DARK)
     out.append('<circle cx="73.4" cy="14.6" r="0.7" fill="%s"/>' % INK)
     limb("M51 40 L58.6 42 L62.4 37.6")
@@ -63,7 +59,7 @@ def battle_icon_wait_svg():
     out = ['<path d="M7 3 L21 3 M7 25 L21 25" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % INK]
     out.append('<path d="M7 3 L21 3 M7 25 L21 25" stroke="%s" stroke-width="2.6" stroke-linecap="round"/>' % WOOD)
     glass = "M8.4 4.4 L19.6 4.4 Q19.6 11 14 14 Q19.6 17 19.6 23.6 L8.4 23.6 Q8.4 17 14 14 Q8.4 11 8.4 4.4 Z"
-    out.append('<path d="%s" fill="#FFFFFF" %s/>' % (glass, _lw(2)))
+    out.append('<path d="%s" fill="#FFFFFF" %s/>' % (glass, line(2)))
     out.append('<path d="M10.4 7 L17.6 7 Q17 10.4 14 12 Q11 10.4 10.4 7 Z" fill="%s"/>' % GOLD)
     out.append('<path d="M14 15 L14 18 M10 22.6 Q14 18 18 22.6 Z" fill="%s" stroke="%s" stroke-width="1.2"/>' % (GOLD, GOLD_DARK))
     return _icon_doc("".join(out))
@@ -82,7 +78,7 @@ def _crossed_swords():
             f(gx - 3.6), f(gy - 3.6 * sgn), f(gx + 3.6), f(gy + 3.6 * sgn), INK))
         out.append('<path d="M%s %s L%s %s" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>' % (
             f(gx - 3.6), f(gy - 3.6 * sgn), f(gx + 3.6), f(gy + 3.6 * sgn), GOLD))
-        out.append('<circle cx="%s" cy="%s" r="2.4" fill="%s" %s/>' % (f(hilt[0] - sgn * 1), f(hilt[1] + 1.4), GOLD, _lw(1.2)))
+        out.append('<circle cx="%s" cy="%s" r="2.4" fill="%s" %s/>' % (f(hilt[0] - sgn * 1), f(hilt[1] + 1.4), GOLD, line(1.2)))
     return "".join(out)
 
 
@@ -97,7 +93,7 @@ def battle_icon_rematch_svg():
         g = '<g transform="rotate(%d 14 14)">' % rot
         g += '<path d="%s" fill="none" stroke="%s" stroke-width="5.6" stroke-linecap="round"/>' % (d, INK)
         g += '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round"/>' % d
-        g += '<path d="%s" fill="#FFFFFF" %s/>' % (poly_path([(24.6, 3.8), (24.8, 12.4), (16.6, 10.2)]), _lw(1.6))
+        g += '<path d="%s" fill="#FFFFFF" %s/>' % (poly_path([(24.6, 3.8), (24.8, 12.4), (16.6, 10.2)]), line(1.6))
         g += '</g>'
         out.append(g)
     return _icon_doc("".join(out))
@@ -114,10 +110,10 @@ def poke_icon_svg():
     out = []
     hand = ("M3 12 L14 12 L22 11.4 Q25 11.6 25 13.6 Q25 15.4 22 15.6 L15.6 15.6 Q17 16.4 16.8 18 "
             "Q17.8 19.4 16.6 20.6 Q17 22.4 15.4 23 Q15 25 12.6 25 L6 25 Q3 25 3 22 Z")
-    out.append('<path d="%s" fill="#F6D2AE" %s/>' % (hand, _lw(1.8)))
+    out.append('<path d="%s" fill="#F6D2AE" %s/>' % (hand, line(1.8)))
     for y in (18.4, 21.2):
         out.append('<path d="M10.8 %s L16 %s" stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % (f(y), f(y), INK))
-    out.append('<rect x="0.6" y="11" width="4.6" height="15.4" rx="1.4" fill="#FFFFFF" %s/>' % _lw(1.6))
+    out.append('<rect x="0.6" y="11" width="4.6" height="15.4" rx="1.4" fill="#FFFFFF" %s/>' % line(1.6))
     for a in (-60, -30, 0):
         r0, r1 = 2.6, 5.6
         ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
@@ -134,7 +130,7 @@ def _padlock(open_lock, s=1.0, body=GOLD, shackle=STEEL):
         d = "M8.4 17 L8.4 10 Q8.4 3.4 14 3.4 Q19.6 3.4 19.6 10 L19.6 17"
     out.append('<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % (d, INK))
     out.append('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (d, shackle))
-    out.append('<rect x="4" y="14" width="20" height="15" rx="3" fill="%s" %s/>' % (body, _lw(2)))
+    out.append('<rect x="4" y="14" width="20" height="15" rx="3" fill="%s" %s/>' % (body, line(2)))
     out.append('<rect x="6.4" y="16" width="4" height="11" rx="1.4" fill="#FFFFFF" opacity="0.35"/>')
     out.append('<circle cx="14" cy="20.4" r="2.4" fill="%s"/>' % INK)
     out.append('<path d="M14 21 L14 25.4" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>' % INK)
@@ -157,15 +153,15 @@ def panel_base_svg():
             '<stop offset="1" stop-color="%s"/></linearGradient>' % (PARCH, PARCH_MID))
     out = []
     out.append('<rect x="3" y="5" width="154" height="122" rx="14" fill="#000" opacity="0.25"/>')
-    out.append('<rect x="2" y="2" width="156" height="122" rx="14" fill="%s" %s/>' % (WOOD, _lw(2.6)))
-    out.append('<rect x="10" y="10" width="140" height="106" rx="9" fill="url(#p)" %s/>' % _lw(2))
+    out.append('<rect x="2" y="2" width="156" height="122" rx="14" fill="%s" %s/>' % (WOOD, line(2.6)))
+    out.append('<rect x="10" y="10" width="140" height="106" rx="9" fill="url(#p)" %s/>' % line(2))
     out.append('<rect x="10" y="10" width="140" height="106" rx="9" fill="none" stroke="%s" stroke-width="1.2" transform="translate(3 3) scale(0.962)"/>' % PARCH_DARK)
     # title band
-    out.append('<path d="M4 16 L156 16 L150 28 L156 40 L4 40 L10 28 Z" fill="%s" %s/>' % (RED, _lw(2.2)))
+    out.append('<path d="M4 16 L156 16 L150 28 L156 40 L4 40 L10 28 Z" fill="%s" %s/>' % (RED, line(2.2)))
     out.append('<path d="M10 19 L150 19" stroke="#FFFFFF" stroke-width="1.6" opacity="0.35"/>')
-    out.append('<path d="M4 40 L14 46 L16 40 Z M156 40 L146 46 L144 40 Z" fill="%s" %s/>' % (RED_DARK, _lw(1.6)))
+    out.append('<path d="M4 40 L14 46 L16 40 Z M156 40 L146 46 L144 40 Z" fill="%s" %s/>' % (RED_DARK, line(1.6)))
     for x, y in ((8, 8), (152, 8), (8, 118), (152, 118)):
-        out.append('<circle cx="%s" cy="%s" r="3.2" fill="%s" %s/>' % (f(x), f(y), GOLD, _lw(1.2)))
+        out.append('<circle cx="%s" cy="%s" r="3.2" fill="%s" %s/>' % (f(x), f(y), GOLD, line(1.2)))
     out.append('<path d="M16 108 L144 108" stroke="%s" stroke-width="1.4" stroke-dasharray="4 3" opacity="0.7"/>' % PARCH_DARK)
     return doc(w, h, "".join(out), defs)
 
@@ -176,7 +172,7 @@ def notification_shield_svg():
     body = ('<path d="%s" fill="%s" %s/>'
             '<path d="M5 7 Q9 6.6 13 4.6 L13 12 L5 12 Z" fill="#FFFFFF" opacity="0.3"/>'
             '<path d="%s" fill="none" stroke="%s" stroke-width="1.2" transform="translate(2.6 3) scale(0.8)"/>'
-            % (d, RED_LIGHT, _lw(2.2), d, GOLD_LIGHT))
+            % (d, RED_LIGHT, line(2.2), d, GOLD_LIGHT))
     return doc(w, h, body)
 
 
@@ -186,14 +182,14 @@ def power_shield_svg(colour):
     w, h = 80, 96
     dark = shade(colour, 0.7)
     d = "M40 94 Q8 80 5 46 L5 12 Q24 10 40 3 Q56 10 75 12 L75 46 Q72 80 40 94 Z"
-    out = ['<path d="%s" fill="%s" %s/>' % (d, colour, _lw(2.8))]
+    out = ['<path d="%s" fill="%s" %s/>' % (d, colour, line(2.8))]
     out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2.2" transform="translate(6.4 7.4) scale(0.84)"/>' % (d, GOLD))
     out.append('<path d="M40 94 Q8 80 5 46 L5 12 Q24 10 40 3 L40 94 Z" fill="%s" opacity="0.35"/>' % dark)
     # the number's disc
-    out.append('<circle cx="40" cy="27" r="15" fill="%s" %s/>' % (PARCH, _lw(2.2)))
+    out.append('<circle cx="40" cy="27" r="15" fill="%s" %s/>' % (PARCH, line(2.2)))
     out.append('<circle cx="40" cy="27" r="11.6" fill="none" stroke="%s" stroke-width="1.4"/>' % PARCH_DARK)
     # caption ribbon
-    out.append('<path d="M-0 44 L80 44 L74 52 L80 60 L0 60 L6 52 Z" fill="%s" %s/>' % (shade(colour, 0.62), _lw(2.2)))
+    out.append('<path d="M-0 44 L80 44 L74 52 L80 60 L0 60 L6 52 Z" fill="%s" %s/>' % (shade(colour, 0.62), line(2.2)))
     out.append('<path d="M6 47 L74 47" stroke="#FFFFFF" stroke-width="1.2" opacity="0.3"/>')
     # space for the marks
     out.append('<rect x="14" y="64" width="52" height="16" rx="7" fill="#000" opacity="0.18"/>')
@@ -204,13 +200,13 @@ def rank_sword_svg():
     w, h = 18, 34
     out = []
     blade = "M9 1.6 L11.6 5 L11.6 24 L6.4 24 L6.4 5 Z"
-    out.append('<path d="%s" fill="%s" %s/>' % (blade, STEEL_LIGHT, _lw(1.6)))
+    out.append('<path d="%s" fill="%s" %s/>' % (blade, STEEL_LIGHT, line(1.6)))
     out.append('<path d="M9 4 L9 23" stroke="%s" stroke-width="1.1"/>' % STEEL)
     out.append('<path d="M2.4 25 L15.6 25" stroke="%s" stroke-width="4.6" stroke-linecap="round"/>' % INK)
     out.append('<path d="M2.4 25 L15.6 25" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % GOLD)
     out.append('<path d="M9 26 L9 30" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % INK)
     out.append('<path d="M9 26 L9 30" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % WOOD)
-    out.append('<circle cx="9" cy="31.4" r="2.2" fill="%s" %s/>' % (GOLD, _lw(1.2)))
+    out.append('<circle cx="9" cy="31.4" r="2.2" fill="%s" %s/>' % (GOLD, line(1.2)))
     return doc(w, h, "".join(out))
 
 
@@ -221,7 +217,7 @@ def category_star_svg(active):
         body = ('<path d="%s" fill="%s" %s/>'
                 '<path d="%s" fill="%s"/>'
                 '<circle cx="9" cy="9" r="1.8" fill="#FFFFFF" opacity="0.8"/>'
-                % (poly_path(p), GOLD, _lw(2), poly_path(star_points(12, 12.6, 6.4, 2.8)), GOLD_LIGHT))
+                % (poly_path(p), GOLD, line(2), poly_path(star_points(12, 12.6, 6.4, 2.8)), GOLD_LIGHT))
     else:
         body = '<path d="%s" fill="#000" fill-opacity="0.25" stroke="%s" stroke-width="2" stroke-linejoin="round" stroke-opacity="0.6"/>' % (
             poly_path(p), INK)
@@ -237,7 +233,7 @@ def battle_but_flourish_svg():
             f(c + sgn * 8), f(c + sgn * 20), f(c + sgn * 32), f(c + sgn * 38), f(c + sgn * 42), f(c + sgn * 50), f(c + sgn * 53))
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="3.4" stroke-linecap="round"/>' % (d, INK))
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>' % (d, GOLD))
-    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(c, 2), (c + 6, 9), (c, 15), (c - 6, 9)]), GOLD_LIGHT, _lw(1.6)))
+    out.append('<path d="%s" fill="%s" %s/>' % (poly_path([(c, 2), (c + 6, 9), (c, 15), (c - 6, 9)]), GOLD_LIGHT, line(1.6)))
     out.append('<path d="M4 14.6 L106 14.6" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>' % GOLD_DARK)
     return doc(w, h, "".join(out))
 

@@ -44,6 +44,11 @@ def f(v):
     return "0" if s in ("-0", "") else s
 
 
+def line(w=1.6, colour=INK):
+    """Stroke attributes of an outline: rounded joins and caps."""
+    return 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (colour, f(w))
+
+
 def pts(points):
     return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
 
