@@ -1,5 +1,6 @@
 #include "app/EngineDemo.hpp"
 #include "app/DemoArt.hpp"
+#include "app/DemoBuild.hpp"
 
 #include "engine/core/Juggler.hpp"
 #include "engine/display/DisplayEvent.hpp"
@@ -34,12 +35,6 @@ std::shared_ptr<TextField> label(double w, double h, const std::string& text, do
     auto tf = std::make_shared<TextField>(w, h, text, font, size, color);
     tf->setTouchable(false);
     return tf;
-}
-
-template <class T>
-std::shared_ptr<T> at(std::shared_ptr<T> o, double x, double y) {
-    o->setPosition(x, y);
-    return o;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/KitDemo.hpp"
+#include "app/DemoBuild.hpp"
 #include "app/KitDemoRow.hpp"
 
 #include "AssetPaths.hpp"
@@ -33,7 +34,6 @@ namespace {
 
 using namespace engine;
 
-constexpr uint32_t kInk = 0x523C22;
 constexpr double kSkinScale = 0.75; // corners of nine-slice skins keep three quarters of their size
 
 // Centre grids of the skins the demo uses, in the texture's points.
@@ -78,21 +78,6 @@ std::shared_ptr<TextureAtlas> loadUiAtlas() {
     return parsed.atlas;
 }
 
-std::shared_ptr<TextField> text(double w, double h, const std::string& s, double size, uint32_t color = kInk,
-                                const std::string& font = "Myriad", HAlign align = HAlign::Left) {
-    auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
-    tf->setHAlign(align);
-    tf->setAutoScale(true);
-    tf->setTouchable(false);
-    return tf;
-}
-
-template <class T>
-std::shared_ptr<T> at(std::shared_ptr<T> o, double x, double y) {
-    o->setPosition(x, y);
-    return o;
-}
-
 } // namespace
 
 KitDemo::KitDemo(Stage& stage) : stage_(stage), atlas_(loadUiAtlas()), root_(std::make_shared<Sprite>()) {
@@ -130,13 +115,13 @@ void KitDemo::build() {
     background->setVertexColor(2, 0xD8BC86);
     background->setVertexColor(3, 0xD8BC86);
     root_->addChild(at(background, vis.x, vis.y));
-    root_->addChild(at(text(220, 22, "Thanecraft UI kit", 18, kInk, "MyriadBold"), 10, 6));
+    root_->addChild(at(kitText(220, 22, "Thanecraft UI kit", 18, kKitInk, "MyriadBold"), 10, 6));
 
     auto button = [this](const std::string& label, const std::string& skinId, double w, double h) {
         auto b = std::make_shared<Button>();
         b->setDefaultSkin(skin(skinId));
         b->setSize(w, h);
-        b->setLabelField(text(w, h, label, h * 0.45, 0xFFFFFF, "MyriadBoldCond", HAlign::Center));
+        b->setLabelField(kitText(w, h, label, h * 0.45, 0xFFFFFF, "MyriadBoldCond", HAlign::Center));
         b->setPadding(2, 6, 2, 6);
         return b;
     };
@@ -160,7 +145,7 @@ void KitDemo::build() {
         t->setDefaultSkin(skin("BaseButtonSepia"));
         t->setDefaultSelectedSkin(skin("BaseButtonRed"));
         t->setSize(64, 24);
-        t->setLabelField(text(64, 24, filters[i], 11, 0xFFFFFF, "MyriadBold", HAlign::Center));
+        t->setLabelField(kitText(64, 24, filters[i], 11, 0xFFFFFF, "MyriadBold", HAlign::Center));
         t->setPosition(10 + i * 68, 68);
         std::weak_ptr<ToggleButton> weak = t;
         subscriptions_.push_back(
@@ -178,7 +163,7 @@ void KitDemo::build() {
     auto check = std::make_shared<Check>();
     check->setBoxIcons(skin("checkBoxEmpty", 16, 16), skin("checkBoxFilled", 16, 16));
     check->setGap(6);
-    check->setLabelField(text(120, 18, "Select all friends", 12));
+    check->setLabelField(kitText(120, 18, "Select all friends", 12));
     check->setIsSelected(true);
     subscriptions_.push_back(check->addEventListener(KitEvent::CHANGE, [this, c = check.get()](Event&) {
         status(c->isSelected() ? "Check: ticked" : "Check: cleared");
@@ -186,7 +171,7 @@ void KitDemo::build() {
     root_->addChild(at(check, 10, 100));
 
     // A slider driving a progress bar.
-    root_->addChild(at(text(80, 16, "Effects volume", 11), 10, 128));
+    root_->addChild(at(kitText(80, 16, "Effects volume", 11), 10, 128));
     slider_ = std::make_shared<Slider>();
     slider_->setTrackSkin(skin("TimerBg", 130, 12));
     slider_->setThumbSkin(skin("BaseButtonBlue", 20, 20));
@@ -254,7 +239,7 @@ void KitDemo::build() {
 
     // A list of 1,000 rows on a paper panel, with a scroll bar beside it.
     root_->addChild(at(skin("profileBg", 230, 300), 244, 8));
-    root_->addChild(at(text(200, 20, "Rankings", 16, 0xB61509, "MyriadBold", HAlign::Center), 259, 14));
+    root_->addChild(at(kitText(200, 20, "Rankings", 16, 0xB61509, "MyriadBold", HAlign::Center), 259, 14));
     auto records = std::make_shared<ListCollection>();
     const char* names[] = {"Asparuh", "Tervel", "Krum",   "Omurtag",   "Boris",
                            "Simeon",  "Petar",  "Samuil", "Ivan Asen", "Kaloyan"};
@@ -287,7 +272,7 @@ void KitDemo::build() {
     }));
     root_->addChild(at(list_, 254, 38));
 
-    status_ = at(text(220, 16, "Tap, drag, type", 11, kInk, "Myriad", HAlign::Center), 249, 281);
+    status_ = at(kitText(220, 16, "Tap, drag, type", 11, kKitInk, "Myriad", HAlign::Center), 249, 281);
     root_->addChild(status_);
 
     // A state worth a screenshot: a row picked further down, a bar open, the input focused.

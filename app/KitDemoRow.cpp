@@ -1,21 +1,11 @@
 #include "app/KitDemoRow.hpp"
 
-#include "engine/display/TextField.hpp"
+#include "app/DemoBuild.hpp"
 
 namespace app {
 namespace {
 
-constexpr uint32_t kInk = 0x523C22;
 constexpr uint32_t kPicked = 0xD42800;
-
-std::shared_ptr<engine::TextField> text(double w, double h, double size, engine::HAlign align,
-                                        const std::string& font = "Myriad") {
-    auto tf = std::make_shared<engine::TextField>(w, h, "", font, size, kInk);
-    tf->setHAlign(align);
-    tf->setAutoScale(true);
-    tf->setTouchable(false);
-    return tf;
-}
 
 } // namespace
 
@@ -30,9 +20,11 @@ void KitDemoRow::initialize() {
     band_->setHeight(height_);
     band_->setAlpha(0.5);
     addChild(band_);
-    rank_ = text(width_ * 0.14, height_ * 0.8, height_ * 0.5, engine::HAlign::Center, "MyriadBold");
-    name_ = text(width_ * 0.5, height_ * 0.8, height_ * 0.5, engine::HAlign::Left);
-    gold_ = text(width_ * 0.22, height_ * 0.8, height_ * 0.5, engine::HAlign::Right);
+    rank_ = kitText(width_ * 0.14, height_ * 0.8, "", height_ * 0.5, kKitInk, "MyriadBold",
+                    engine::HAlign::Center);
+    name_ = kitText(width_ * 0.5, height_ * 0.8, "", height_ * 0.5);
+    gold_ =
+        kitText(width_ * 0.22, height_ * 0.8, "", height_ * 0.5, kKitInk, "Myriad", engine::HAlign::Right);
     auto coin = picture_("coin");
     double coinSize = height_ * 0.6;
     coin->setWidth(coinSize);
@@ -55,7 +47,7 @@ void KitDemoRow::commitData() {
 }
 
 void KitDemoRow::layoutChildren() {
-    name_->setColor(isSelected() ? kPicked : kInk);
+    name_->setColor(isSelected() ? kPicked : kKitInk);
 }
 
 } // namespace app
