@@ -20,7 +20,7 @@ constexpr double kEpsilon = 1e-7;
 constexpr int kSweepEvery = 60;
 
 struct Tween : TaskHandle::State {
-    TweenSpec spec;
+    TweenDefinition spec;
     double elapsed = 0;
     bool started = false;
 };
@@ -180,7 +180,7 @@ struct Juggler::Impl {
     }
 
     void render(Tween& t, double local) {
-        const TweenSpec& s = t.spec;
+        const TweenDefinition& s = t.spec;
         double p = 1;
         bool last = true;
         if (s.duration > 0) {
@@ -317,7 +317,7 @@ TweenBuilder Juggler::tween(Owner target, double duration) {
     return TweenBuilder(weak_from_this(), std::move(target), duration);
 }
 
-TaskHandle Juggler::start(TweenSpec spec) {
+TaskHandle Juggler::start(TweenDefinition spec) {
     spec.duration = checkedSeconds(spec.duration, "tween duration");
     spec.delay = checkedSeconds(spec.delay, "tween delay");
     if (spec.repeat < -1) {

@@ -2,7 +2,7 @@
 #include "engine/core/Owner.hpp"
 #include "engine/core/TaskHandle.hpp"
 #include "engine/core/TweenBuilder.hpp"
-#include "engine/core/TweenSpec.hpp"
+#include "engine/core/TweenDefinition.hpp"
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,7 @@ public:
 
     // Tweens: see TweenBuilder.
     TweenBuilder tween(Owner target, double duration);
-    TaskHandle start(TweenSpec spec);
+    TaskHandle start(TweenDefinition spec);
     void killTweensOf(const Owner& target);
     void killTweensOf(const Owner& target, std::string_view property);
 

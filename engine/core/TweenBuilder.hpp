@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Accessors.hpp"
 #include "engine/core/TaskHandle.hpp"
-#include "engine/core/TweenSpec.hpp"
+#include "engine/core/TweenDefinition.hpp"
 
 #include <memory>
 
@@ -45,7 +45,7 @@ public:
 
 private:
     std::weak_ptr<Juggler> juggler_;
-    TweenSpec spec_;
+    TweenDefinition spec_;
     bool pending_ = true;
 };
 

@@ -25,7 +25,7 @@ struct TweenTrack {
 };
 
 // Everything a tween is: what TweenBuilder collects and Juggler::start takes.
-struct TweenSpec {
+struct TweenDefinition {
     Owner target;
     double duration = 0;
     double delay = 0;
