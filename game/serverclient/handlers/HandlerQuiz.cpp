@@ -1,7 +1,7 @@
 #include "game/serverclient/handlers/HandlerQuiz.hpp"
 
+#include "game/data/ConquestMessages.hpp"
 #include "game/serverclient/Api.hpp"
-#include "game/serverclient/handlers/JsonNumber.hpp"
 
 #include <tuple>
 #include <utility>
@@ -44,7 +44,7 @@ void HandlerQuiz::setSession(const std::string& sessionId, Handler1 errorCallbac
         auto error = data.find("error");
         if (error != data.end() && isSet(*error) && errorCallback) errorCallback(*error);
     });
-    say("session_set", json{{"sessionId", sessionId}});
+    say("session_set", ConquestRequests::session(sessionId));
 }
 
 void HandlerQuiz::subscribeMeForConquest(Handler0 callback) {
@@ -59,7 +59,9 @@ void HandlerQuiz::sendMeConquestData() {
 }
 
 void HandlerQuiz::selectTerritory(int id) {
-    say("conquest_selectTerritory", json{{"id", id}});
+    std::optional<int> index = TerritoryNumber::toIndex(id, "conquest_selectTerritory.id");
+    if (!index) return;
+    if (auto data = ConquestRequests::selectTerritory(*index)) say("conquest_selectTerritory", *data);
 }
 
 void HandlerQuiz::sendMeQuestion() {
@@ -67,19 +69,19 @@ void HandlerQuiz::sendMeQuestion() {
 }
 
 void HandlerQuiz::setAnswer(double value) {
-    say("questions_setAnswer", json{{"value", jsonNumber(value)}});
+    if (auto data = ConquestRequests::answer(value)) say("questions_setAnswer", *data);
 }
 
 void HandlerQuiz::useBooster(const std::string& type) {
-    say("boosters_use", json{{"type", type}});
+    if (auto data = ConquestRequests::useBooster(type)) say("boosters_use", *data);
 }
 
 void HandlerQuiz::whenMessageComes(Handler2 fn) {
-    whenFields("observer_message", std::array{"text", "type"}, std::move(fn));
+    whenFields(ServerTextMessage::KEY, ServerTextMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenMoneyInfoComes(Handler2 fn) {
-    whenFields("observer_moneyInfo", std::array{"gold", "diamonds"}, std::move(fn));
+    whenFields(MoneyInfoMessage::KEY, MoneyInfoMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenUserHasNoMoney(Handler0 fn) {
@@ -88,55 +90,52 @@ void HandlerQuiz::whenUserHasNoMoney(Handler0 fn) {
 }
 
 void HandlerQuiz::whenConquestPlayersComes(Handler2 fn) {
-    whenFields("observer_set_waiting_player", std::array{"conquestPlayers", "users"}, std::move(fn));
+    whenFields(WaitingPlayersMessage::KEY, WaitingPlayersMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenConquestStart(Handler1 fn) {
     if (!fn) return;
-    when("observer_start_conquest", std::move(fn));
+    when(ConquestStartMessage::KEY, std::move(fn));
 }
 
 void HandlerQuiz::whenConquestDataComes(Handler9 fn) {
-    whenFields("observer_conquestData",
-               std::array{"users", "map", "selectable", "usersPoints", "askQuestion", "attacksOrder",
-                          "activeUser", "tiebreakUsers", "isComplete"},
-               std::move(fn));
+    whenFields(ConquestDataMessage::KEY, ConquestDataMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenFinalComes(Handler2 fn) {
-    whenFields("observer_conquestComplete", std::array{"ranking", "award"}, std::move(fn));
+    whenFields(ConquestCompleteMessage::KEY, ConquestCompleteMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenQuestionComes(Handler4 fn) {
-    whenFields("observer_question", std::array{"question", "isActive", "users", "time"}, std::move(fn));
+    whenFields(QuestionMessage::KEY, QuestionMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenSomeoneAnswers(Handler2 fn) {
-    whenFields("observer_questionAnswer", std::array{"user", "time"}, std::move(fn));
+    whenFields(QuestionAnswerMessage::KEY, QuestionAnswerMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenQuestionResultsComes(Handler2 fn) {
-    whenFields("observer_questionResults", std::array{"usersAnswers", "question"}, std::move(fn));
+    whenFields(QuestionResultsMessage::KEY, QuestionResultsMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::whenBoostersComes(Handler1 fn) {
-    whenFields("observer_showBoosters", std::array{"boosters"}, std::move(fn));
+    whenFields(BoostersMessage::KEY, BoostersMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::applyBoosterAverage(Handler1 fn) {
-    whenFields("booster_questionAverage", std::array{"average"}, std::move(fn));
+    whenFields(BoosterAverageMessage::KEY, BoosterAverageMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::applyBoosterInterval(Handler2 fn) {
-    whenFields("booster_questionInterval", std::array{"startValue", "endValue"}, std::move(fn));
+    whenFields(BoosterIntervalMessage::KEY, BoosterIntervalMessage::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::applyBooster5050(Handler1 fn) {
-    whenFields("booster_question5050", std::array{"answers"}, std::move(fn));
+    whenFields(Booster5050Message::KEY, Booster5050Message::FIELDS, std::move(fn));
 }
 
 void HandlerQuiz::applyBoosterDistribution(Handler1 fn) {
-    whenFields("booster_questionDistribution", std::array{"results"}, std::move(fn));
+    whenFields(BoosterDistributionMessage::KEY, BoosterDistributionMessage::FIELDS, std::move(fn));
 }
 
 } // namespace game

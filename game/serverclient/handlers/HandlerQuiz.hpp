@@ -10,7 +10,9 @@ namespace game {
 // The conquest vocabulary over the current socket. Senders write one keyed message; each
 // listening operation adds one permanent listener for its key that calls the handler with the
 // named members of the message's data, in the order given (a member the data lacks arrives as
-// null). Data that is not an object is reported and not handed on.
+// null). Data that is not an object is reported and not handed on. The keys and member lists are
+// those of the message records (game/data/ConquestMessages.hpp), whose readers take the members in
+// the same order.
 class HandlerQuiz : public HandlerAbstract {
 public:
     using json = nlohmann::json;
@@ -30,7 +32,10 @@ public:
     // "conquest_subscribe".
     void subscribeMeForConquest(Handler0 callback = {});
     void sendMeConquestData();
-    void selectTerritory(int id); // the territory number, 1 to 18
+    // The data of these senders is written by ConquestRequests; what it refuses (a territory
+    // number outside 1..18, an answer that is not finite, an empty booster type) is reported and
+    // not sent.
+    void selectTerritory(int id); // the territory number, 1 to 18 (index + 1)
     void sendMeQuestion();
     void setAnswer(double value);
     void useBooster(const std::string& type);

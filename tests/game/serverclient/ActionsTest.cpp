@@ -1,7 +1,9 @@
 #include "game/serverclient/Api.hpp"
 
 #include "tests/game/serverclient/ServerClientFixture.hpp"
+#include "tests/support/ErrorCapture.hpp"
 
+#include <cmath>
 #include <functional>
 
 using game::Api;
@@ -278,6 +280,15 @@ TEST_F(SocketVocabularyTest, EverySenderWritesItsKeyAndData) {
         {[](auto& q) { q.useBooster("question5050"); },
          {{"key", "boosters_use"}, {"data", {{"type", "question5050"}}}}},
     };
+    // What cannot be sent is reported and writes nothing (else the lines below would shift).
+    {
+        testing_support::ErrorCapture errors;
+        api.quiz.selectTerritory(0);
+        api.quiz.selectTerritory(19);
+        api.quiz.setAnswer(std::nan(""));
+        api.quiz.useBooster("");
+        EXPECT_EQ(errors.reports.size(), 4u);
+    }
     for (const auto& c : cases) c.call(api.quiz);
     auto lines = recordedLines(cases.size());
     ASSERT_EQ(lines.size(), cases.size());
