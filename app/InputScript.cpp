@@ -1,5 +1,7 @@
 #include "app/InputScript.hpp"
 
+#include "engine/json/JsonReader.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -21,8 +23,10 @@ bool readPoint(const json& v, InputStep& step) {
 }
 
 std::string parseLine(const std::string& line, InputStep& step) {
-    json j = json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return "not a JSON object";
+    engine::JsonReader::Result read = engine::JsonReader::read(line);
+    if (!read.ok()) return "not a JSON object (" + read.error + ")";
+    json& j = read.value;
+    if (!j.is_object()) return "not a JSON object";
     if (!j.contains("t") || !j["t"].is_number()) return "needs a number \"t\"";
     step.t = j["t"].get<double>();
     if (!std::isfinite(step.t) || step.t < 0) return "\"t\" must be 0 or more";

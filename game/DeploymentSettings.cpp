@@ -1,5 +1,7 @@
 #include "game/DeploymentSettings.hpp"
 
+#include "engine/json/JsonReader.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -22,11 +24,13 @@ bool isHttpAddress(const std::string& url) {
 } // namespace
 
 bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "the settings are not a JSON object";
+    engine::JsonReader::Result read = engine::JsonReader::read(jsonText);
+    if (!read.ok() || !read.value.is_object()) {
+        error = read.ok() ? "the settings are not a JSON object"
+                          : "the settings are not a JSON object: " + read.error;
         return false;
     }
+    const nlohmann::json& doc = read.value;
     DeploymentSettings next = *this;
     const std::map<std::string, std::string*> fields{
         {"serverUrl", &next.serverUrl},

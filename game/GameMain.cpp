@@ -303,7 +303,8 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
                 return;
             }
             engine::reportError("external images",
-                                "cached " + image->cacheFile + " unreadable: " + decoded.error);
+                                "cached " + image->cacheFile + " unreadable, deleted: " + decoded.error);
+            platform_.storage->removeFile(image->cacheFile);
         }
         // An unreadable cache file is fetched again.
     }

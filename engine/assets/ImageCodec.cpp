@@ -45,47 +45,66 @@ uint32_t bigEndian(const uint8_t* p, int bytes) {
     return v;
 }
 
-// Width and height from a PNG or JPEG header, without decoding; nullopt for other formats or a
-// header that cannot be read (the decoder then decides). The stream is left where it was.
-std::optional<std::pair<int64_t, int64_t>> peekSize(SDL_RWops* rw) {
-    const Sint64 start = SDL_RWtell(rw);
-    auto rewind = [&] { SDL_RWseek(rw, start, RW_SEEK_SET); };
+using Size = std::pair<int64_t, int64_t>;
+
+// Width and height from a PNG header (the IHDR chunk right after the signature).
+std::optional<Size> pngSize(SDL_RWops* rw, Sint64 start) {
     uint8_t head[24] = {};
-    if (SDL_RWread(rw, head, 1, sizeof head) != sizeof head) return rewind(), std::nullopt;
-    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(head, png, 8) == 0) {
-        rewind();
-        return std::make_pair(int64_t(bigEndian(head + 16, 4)), int64_t(bigEndian(head + 20, 4)));
-    }
-    if (head[0] != 0xFF || head[1] != 0xD8) return rewind(), std::nullopt;
-    // JPEG: walk the segments to the first start-of-frame marker.
+    SDL_RWseek(rw, start, RW_SEEK_SET);
+    if (SDL_RWread(rw, head, 1, sizeof head) != sizeof head) return std::nullopt;
+    if (std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    return Size{bigEndian(head + 16, 4), bigEndian(head + 20, 4)};
+}
+
+// Width and height from a JPEG's first start-of-frame segment, walking the segments before it.
+std::optional<Size> jpegSize(SDL_RWops* rw, Sint64 start) {
     SDL_RWseek(rw, start + 2, RW_SEEK_SET);
     for (int guard = 0; guard < 1000; ++guard) {
-        uint8_t marker[4];
-        if (SDL_RWread(rw, marker, 1, 4) != 4 || marker[0] != 0xFF) break;
-        const uint8_t m = marker[1];
-        const uint32_t length = bigEndian(marker + 2, 2);
+        uint8_t byte = 0;
+        if (SDL_RWread(rw, &byte, 1, 1) != 1 || byte != 0xFF) return std::nullopt;
+        uint8_t m = 0xFF;
+        while (m == 0xFF) // fill bytes may stand before a marker
+            if (SDL_RWread(rw, &m, 1, 1) != 1) return std::nullopt;
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) continue; // markers without a length
+        if (m == 0xD9 || m == 0xDA) return std::nullopt;     // image end or data before any frame
+        uint8_t len[2];
+        if (SDL_RWread(rw, len, 1, 2) != 2) return std::nullopt;
+        const uint32_t length = bigEndian(len, 2);
         const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
         if (frame) {
             uint8_t sof[5];
-            if (SDL_RWread(rw, sof, 1, 5) != 5) break;
-            rewind();
-            return std::make_pair(int64_t(bigEndian(sof + 3, 2)), int64_t(bigEndian(sof + 1, 2)));
+            if (SDL_RWread(rw, sof, 1, 5) != 5) return std::nullopt;
+            return Size{bigEndian(sof + 3, 2), bigEndian(sof + 1, 2)};
         }
-        if (length < 2 || SDL_RWseek(rw, length - 2, RW_SEEK_CUR) < 0) break;
+        if (length < 2 || SDL_RWseek(rw, length - 2, RW_SEEK_CUR) < 0) return std::nullopt;
     }
-    rewind();
     return std::nullopt;
 }
 
+ImageCodec::Decoded refused(SDL_RWops* rw, const std::string& what, const std::string& why) {
+    SDL_RWclose(rw);
+    return {std::nullopt, "cannot decode " + what + ": " + why};
+}
+
+// Only PNG and JPEG are decoded, chosen by the content (never by a name), and only once the
+// header's size is known and within the cap: the image library would take any format it knows.
 ImageCodec::Decoded load(SDL_RWops* rw, const std::string& what) {
     if (!rw) return fromSurface(nullptr, what);
-    if (auto size = peekSize(rw); size && size->first * size->second > ImageCodec::kMaxPixels) {
-        SDL_RWclose(rw);
-        return {std::nullopt, "cannot decode " + what + ": " + std::to_string(size->first) + "x" +
-                                  std::to_string(size->second) + " pixels is too large"};
-    }
-    return fromSurface(IMG_Load_RW(rw, 1), what);
+    const Sint64 start = SDL_RWtell(rw);
+    uint8_t head[8] = {};
+    const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    const ImageCodec::Format format = ImageCodec::sniff(head, got);
+    if (format == ImageCodec::Format::Other) return refused(rw, what, "not a PNG or JPEG picture");
+    std::optional<Size> size = format == ImageCodec::Format::Png ? pngSize(rw, start) : jpegSize(rw, start);
+    if (!size) return refused(rw, what, "its header gives no picture size");
+    if (size->first <= 0 || size->second <= 0 || size->first * size->second > ImageCodec::kMaxPixels)
+        return refused(rw, what,
+                       std::to_string(size->first) + "x" + std::to_string(size->second) +
+                           " pixels is too large");
+    SDL_RWseek(rw, start, RW_SEEK_SET);
+    SDL_Surface* loaded = format == ImageCodec::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return fromSurface(loaded, what);
 }
 
 // A surface that shares the bitmap's pixels; valid while the bitmap lives.
@@ -95,6 +114,15 @@ SDL_Surface* wrap(const Bitmap& bitmap) {
 }
 
 } // namespace
+
+ImageCodec::Format ImageCodec::sniff(const void* data, size_t size) {
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (!bytes) return Format::Other;
+    if (size >= sizeof png && std::memcmp(bytes, png, sizeof png) == 0) return Format::Png;
+    if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::Jpeg;
+    return Format::Other;
+}
 
 ImageCodec::Decoded ImageCodec::decodeFile(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");

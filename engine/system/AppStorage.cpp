@@ -54,6 +54,15 @@ bool AppStorage::exists(std::string_view name) const {
     return !file.empty() && fs::is_regular_file(file, ec);
 }
 
+bool AppStorage::removeFile(std::string_view name) {
+    fs::path file = pathOf(name);
+    if (file.empty()) return false;
+    std::error_code ec;
+    if (fs::remove(file, ec) || !ec) return true;
+    deliverReport(reporter_, {"app storage", "cannot delete " + file.string() + ": " + ec.message(), {}});
+    return false;
+}
+
 std::optional<std::chrono::system_clock::time_point>
 AppStorage::modificationTime(std::string_view name) const {
     fs::path file = pathOf(name);

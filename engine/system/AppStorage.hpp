@@ -30,6 +30,8 @@ public:
     // Writes or replaces the file atomically. False (and reported) when it could not.
     bool writeFile(std::string_view name, std::string_view data);
     bool exists(std::string_view name) const;
+    // Deletes the file; false (and reported) when it is there and cannot be deleted.
+    bool removeFile(std::string_view name);
     std::optional<std::chrono::system_clock::time_point> modificationTime(std::string_view name) const;
     // The file's content; nothing (and reported) when it cannot be read, nothing unreported when
     // it does not exist.

@@ -1,5 +1,6 @@
 #include "engine/system/KeyValueStore.hpp"
 
+#include "engine/json/JsonReader.hpp"
 #include "engine/system/AppStorage.hpp"
 #include "engine/system/AtomicFile.hpp"
 
@@ -39,11 +40,12 @@ KeyValueStore::KeyValueStore(fs::path folder, std::string name, ErrorReporter re
 bool KeyValueStore::parse(const fs::path& file, nlohmann::json& out, std::string& error) const {
     std::string text;
     if (!AtomicFile::read(file, text, error)) return false;
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        error = out.is_discarded() ? "not valid JSON" : "not a JSON object";
+    JsonReader::Result read = JsonReader::read(text);
+    if (!read.ok() || !read.value.is_object()) {
+        error = read.ok() ? "not a JSON object" : read.error;
         return false;
     }
+    out = std::move(read.value);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/serverclient/communicators/CommunicatorHttp.hpp"
 
+#include "engine/json/JsonReader.hpp"
+
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -173,10 +175,12 @@ void CommunicatorHttp::completed(engine::HttpClient::RequestId id, const std::st
                                  const engine::HttpResponse& response) {
     inFlight_.erase(id);
     finishOne();
-    json reply = json::parse(response.body, nullptr, false);
-    if (reply.is_discarded() || !isEnvelope(reply)) {
+    engine::JsonReader::Result read = engine::JsonReader::read(response.body);
+    const json& reply = read.value;
+    if (!read.ok() || !isEnvelope(reply)) {
         report("reply to " + action + " is not a JSON envelope (status " + std::to_string(response.status) +
-               ", " + std::to_string(response.body.size()) + " bytes)");
+               ", " + std::to_string(response.body.size()) + " bytes" + (read.ok() ? "" : ", " + read.error) +
+               ")");
         runSendFail(action, failed);
         return;
     }

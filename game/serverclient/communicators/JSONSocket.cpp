@@ -1,5 +1,7 @@
 #include "game/serverclient/communicators/JSONSocket.hpp"
 
+#include "engine/json/JsonReader.hpp"
+
 #include <cctype>
 #include <exception>
 #include <utility>
@@ -118,14 +120,13 @@ void JSONSocket::closeHandler() {
 
 void JSONSocket::lineReceived(const std::string& line) {
     if (isBlank(line)) return;
-    json value;
-    try {
-        value = json::parse(line);
-    } catch (const json::parse_error& e) {
-        report("a socket line is not JSON (at byte " + std::to_string(e.byte) + " of " +
-               std::to_string(line.size()) + "); skipped");
+    engine::JsonReader::Result read = engine::JsonReader::read(line); // never throws
+    if (!read.ok()) {
+        report("a socket line is unreadable (" + read.error + ", at byte " + std::to_string(read.byte) +
+               " of " + std::to_string(line.size()) + "); skipped");
         return;
     }
+    const json value = std::move(read.value);
     auto self = shared_from_this();
     std::vector<DataListener> snapshot = dataListeners_;
     auto sink = [this](const std::string& m) { report(m); };

@@ -14,8 +14,9 @@
 namespace game {
 
 // A TCP connection that carries one JSON text per line, both ways, with lists of connect, data
-// and disconnect listeners. Lines arrive from the network poll; a line that is not JSON is
-// reported and skipped, the lines after it are still delivered. The disconnect listeners run
+// and disconnect listeners. Lines arrive from the network poll and are read by engine::JsonReader;
+// a line it refuses (not JSON, nested too deep, a number out of range) is reported and skipped,
+// the lines after it are still delivered. The disconnect listeners run
 // once per socket, whether the server closed it or the client did. Owned by a shared_ptr.
 class JSONSocket : public std::enable_shared_from_this<JSONSocket> {
 public:

@@ -205,8 +205,50 @@ TEST(ImageCodec, RefusesHugeDimensionsBeforeDecoding) {
     auto hugeJpg = ImageCodec::decodeMemory(jpgBytes);
     EXPECT_FALSE(hugeJpg.ok());
     EXPECT_NE(hugeJpg.error.find("too large"), std::string::npos) << hugeJpg.error;
-    std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(pngBytes.data()), pngBytes.size());
+    std::ofstream(png, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pngBytes.data()), pngBytes.size());
     EXPECT_FALSE(ImageCodec::decodeFile(png).ok());
+}
+
+} // namespace
+
+namespace {
+
+// Only PNG and JPEG are decoded, by their content: pictures in other formats whose headers claim
+// huge sizes are refused before anything is allocated for them, whatever the file is called.
+TEST(ImageCodec, DecodesOnlyPngAndJpegByContent) {
+    const auto folder = testing_support::testsDir() / "fixtures" / "hostile" / "pictures";
+    for (const char* name : {"huge.gif", "huge.bmp", "huge.ppm", "huge.svg"}) {
+        SCOPED_TRACE(name);
+        auto fromFile = ImageCodec::decodeFile((folder / name).string());
+        EXPECT_FALSE(fromFile.ok());
+        EXPECT_NE(fromFile.error.find("not a PNG or JPEG"), std::string::npos) << fromFile.error;
+        std::ifstream in(folder / name, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(ImageCodec::sniff(bytes.data(), bytes.size()), ImageCodec::Format::Other);
+        EXPECT_FALSE(ImageCodec::decodeMemory(bytes).ok());
+    }
+
+    // A PNG called ".gif" and a JPEG called ".png" decode: the name decides nothing.
+    TempDir dir;
+    Bitmap b(4, 4);
+    b.fill(0x336699FF);
+    const auto png = (dir.path() / "a.gif").string(), jpg = (dir.path() / "b.png").string();
+    ASSERT_EQ(ImageCodec::savePng(b, png), "");
+    ASSERT_EQ(ImageCodec::saveJpeg(b, jpg, 80), "");
+    EXPECT_TRUE(ImageCodec::decodeFile(png).ok());
+    EXPECT_TRUE(ImageCodec::decodeFile(jpg).ok());
+
+    // A JPEG cut before its frame header has no size to check: refused, not guessed.
+    std::ifstream in(jpg, std::ios::binary);
+    std::vector<uint8_t> cut((std::istreambuf_iterator<char>(in)), {});
+    size_t sof = 2;
+    while (sof + 1 < cut.size() && !(cut[sof] == 0xFF && cut[sof + 1] == 0xC0)) ++sof;
+    cut.resize(sof);
+    auto noSize = ImageCodec::decodeMemory(cut);
+    EXPECT_FALSE(noSize.ok());
+    EXPECT_NE(noSize.error.find("no picture size"), std::string::npos) << noSize.error;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/system/KeyValueStore.hpp"
 #include "engine/system/AtomicFile.hpp"
+#include "tests/support/HostileInput.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,27 @@ TEST_F(StoreFixture, ACorruptFileFallsBackToThePreviousFlush) {
     EXPECT_EQ(store.getValue("musicVolume"), "0.5");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("previous copy"), std::string::npos);
+}
+
+// A value nested too deep is refused as the file is read, like corruption: the previous copy is
+// read, and the next flush writes a good file (before, the first save crashed, and so did every
+// start after it).
+TEST_F(StoreFixture, ADeeplyNestedFileFallsBackToThePreviousFlush) {
+    {
+        KeyValueStore store = open();
+        store.setValue("sessionId", "kept");
+        ASSERT_TRUE(store.flush().ok);
+        ASSERT_TRUE(store.flush().ok);
+    }
+    writeRaw(dir.path() / "Thanecraft.store",
+             R"({"sessionId": "new", "deep": )" + testing_support::nestedArrays(100000) + "}");
+    KeyValueStore store = open();
+    EXPECT_EQ(store.getValue("sessionId"), "kept");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("nested deeper than 64 levels"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("previous copy"), std::string::npos) << reports[0];
+    ASSERT_TRUE(store.flush().ok);
+    EXPECT_EQ(open().getValue("sessionId"), "kept");
 }
 
 TEST_F(StoreFixture, ValuesThatAreNotTextReadAsNothingAndAreKept) {

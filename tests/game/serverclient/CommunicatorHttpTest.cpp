@@ -2,6 +2,10 @@
 
 #include "tests/engine/net/Ports.hpp"
 #include "tests/game/serverclient/ServerClientFixture.hpp"
+#include "tests/support/HostileInput.hpp"
+#include "tests/support/TestPaths.hpp"
+
+#include <fstream>
 
 #include <optional>
 #include <stdexcept>
@@ -359,6 +363,39 @@ TEST_F(CommunicatorHttpTest, AClientDroppedWithRequestsInFlightCallsNothing) {
     settle(0.8);
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
     EXPECT_EQ(network.http().pending(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Replies nested far beyond the reader's bound (well under the reply cap) take the send-fail
+// path with a report, like any reply that is not an envelope, instead of exhausting the stack of
+// whoever copies or writes them later.
+TEST_F(CommunicatorHttpTest, DeeplyNestedRepliesAreRefusedAsMalformed) {
+    testing_support::TempDir dir;
+    const std::string deep = testing_support::nestedArrays(100000);
+    json fixtures = {{"http",
+                      {{{"path", "users/info"}, {"body", R"({"data":)" + deep + "}"}},
+                       {{"path", "server/config"},
+                        {"body", R"({"data": {"languages": ["en"], "categories": [)" + deep + "]}}"}},
+                       {{"path", "users/guest"},
+                        {"body", R"({"data": {"user": {"sessionId": "s"}}, "errors": )" +
+                                     testing_support::nestedArrays(70, "") + "}"}}}}};
+    std::ofstream(dir.path() / "server.json") << fixtures.dump();
+    testing_support::DevServer hostile(dir.path().string());
+    auto http = client("Linux", 30, hostile.baseUrl());
+    for (const char* action : {"users/info", "server/config", "users/guest"}) {
+        SCOPED_TRACE(action);
+        log.clear();
+        reports.clear();
+        http->send(action, logged(action), std::nullopt, false, [this] { log.push_back("failed"); });
+        ASSERT_TRUE(idle(*http));
+        EXPECT_EQ(log, (std::vector<std::string>{"start", "complete", "sendFail", "failed"}));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("nested deeper than 64 levels"), std::string::npos) << reports[0];
+    }
+    EXPECT_TRUE(replies.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tests/engine/net/Ports.hpp"
 #include "tests/game/serverclient/ServerClientFixture.hpp"
+#include "tests/support/HostileInput.hpp"
 
 #include <stdexcept>
 
@@ -63,7 +64,7 @@ TEST_F(CommunicatorSocketTest, SkipsLinesWithoutAKeyOrListenerAndReportsMalforme
     ASSERT_TRUE(until([&] { return got.size() == 2; }));
     EXPECT_EQ(got.back(), (std::pair<std::string, json>{"after", 4}));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reported("not JSON"));
+    EXPECT_TRUE(reported("not valid JSON"));
 }
 
 TEST_F(CommunicatorSocketTest, ListenersOfOneKeyRunInRegistrationOrderAndAFailingOneIsReported) {
@@ -189,6 +190,29 @@ TEST_F(CommunicatorSocketTest, AnOverlongLineClosesTheConnectionWithAReport) {
     ASSERT_TRUE(until([&] { return disconnects == 1; }));
     EXPECT_FALSE(api.socket()->isConnected());
     EXPECT_EQ(networkReports.size() + reports.size(), 1u);
+}
+
+// A line nested 400,000 deep (under the line cap) and a number too large for a double are
+// reported as unreadable lines where the line is read; the lines after them still arrive.
+TEST_F(CommunicatorSocketTest, DeeplyNestedLinesAndHugeNumbersAreSkippedWithAReport) {
+    std::vector<std::string> networkReports;
+    network.setErrorReporter([&](const std::string& m) { networkReports.push_back(m); });
+    auto socket = connected();
+    socket->when("after", noting("after"));
+    const std::string deep = R"({"key":"after","data":)" + testing_support::nestedArrays(400000) + "}";
+    ASSERT_LT(deep.size(), engine::LineFramer::kDefaultMaxLineBytes);
+    server.sendSocket(deep + "\n" +
+                      R"({"key":"after","data":1e999})"
+                      "\n"
+                      R"({"key":"after","data":5})"
+                      "\n");
+    ASSERT_TRUE(until([&] { return got.size() == 1; }));
+    EXPECT_EQ(got, (Got{{"after", 5}}));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("nested deeper than 64 levels"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("a number is out of range"), std::string::npos) << reports[1];
+    EXPECT_TRUE(networkReports.empty());
+    EXPECT_TRUE(socket->isConnected());
 }
 
 TEST_F(CommunicatorSocketTest, AnUnreachableAddressIsReported) {

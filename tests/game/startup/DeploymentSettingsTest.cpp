@@ -31,8 +31,10 @@ TEST(DeploymentSettings, FileValuesOverTheDefaultsWithAddressesNormalised) {
 }
 
 TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
+    const std::string tooDeep = R"({"serverUrl": )" + std::string(70, '[') + std::string(70, ']') + "}";
     const char* bad[] = {
         "not json",
+        tooDeep.c_str(), // refused by its nesting before its value is looked at
         R"(["serverUrl"])",
         R"({"serverURL": "http://x/"})",      // unknown key
         R"({"pushSenderId": 5})",             // not a text

@@ -148,3 +148,27 @@ TEST_F(ExternalImagesTest, ServerNamesThatCouldLeaveTheirFolderAreRefused) {
         if (r.find("refused") != std::string::npos) ++refusals;
     EXPECT_EQ(refusals, 3);
 }
+
+// Pictures in other formats are refused by their content: a GIF header claiming 65535 x 65535
+// served as a category picture loads nothing, and a GIF in the disk cache is deleted, so it does
+// not come back at every start.
+TEST_F(ExternalImagesTest, PicturesThatAreNotPngOrJpegAreRefusedAndDeletedFromTheCache) {
+    run();
+    server.reset();
+    const fs::path gif = testing_support::testsDir() / "fixtures/hostile/pictures/huge.gif";
+    fs::copy_file(gif, fixturesDir.path() / "fixtures/static/externalAssets/categories/Category3.png",
+                  fs::copy_options::overwrite_existing);
+    storage.removeFile("Category3.png");
+    fs::copy_file(gif, storage.pathOf("flag_xx.png")); // the server has no such flag
+    errors.reports.clear();
+    run();
+    EXPECT_FALSE(hasTexture("Category3"));
+    EXPECT_FALSE(hasTexture("flag_xx"));
+    EXPECT_FALSE(storage.exists("flag_xx.png"));
+    EXPECT_FALSE(storage.exists("Category3.png"));
+    EXPECT_TRUE(hasTexture("Category1"));
+    int refused = 0;
+    for (const auto& r : errors.reports)
+        if (r.find("not a PNG or JPEG") != std::string::npos) ++refused;
+    EXPECT_EQ(refused, 2);
+}
