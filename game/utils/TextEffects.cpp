@@ -74,6 +74,12 @@ void TextEffects::animateNumericValue(std::shared_ptr<engine::TextField> tf, std
         .start();
 }
 
+void TextEffects::stop(const engine::TextField& tf) {
+    // The counter's tween belongs to the effect and goes with it.
+    effects_.erase(&tf);
+    if (effects_.empty()) frameHandler_.reset();
+}
+
 void TextEffects::start(std::shared_ptr<Effect> effect) {
     if (!frameHandler_.connected())
         frameHandler_ = engine::Clock::main().onFrame([this](double) { onFrame(); });

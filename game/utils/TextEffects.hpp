@@ -29,6 +29,9 @@ public:
                              std::int64_t from = 0, const std::string& prefix = "",
                              const std::string& suffix = "");
 
+    // Ends the field's effect where it is, if one runs; the field keeps the text it shows.
+    void stop(const engine::TextField& tf);
+
     std::size_t runningEffects() const { return effects_.size(); }
 
 private:

@@ -96,3 +96,13 @@ TEST_F(TextEffectsTest, EffectsOnTwoFieldsRunSideBySide) {
     EXPECT_EQ(field->text(), "abc");
     EXPECT_EQ(other->text(), "xy");
 }
+
+TEST_F(TextEffectsTest, AStoppedCounterLeavesTheFieldAsItIs) {
+    effects.animateNumericValue(field, 1000, 1);
+    frames(20);
+    std::string shown = field->text();
+    effects.stop(*field);
+    EXPECT_EQ(effects.runningEffects(), 0u);
+    frames(90);
+    EXPECT_EQ(field->text(), shown);
+}
