@@ -21,7 +21,8 @@ button('YesButton','#F4FBE6','#DDF0C0','#BFE09A','#336F0E', gloss=0.5)
 button('NoButton','#FFF1E4','#FBD6BA','#F2B58F','#AB3304', gloss=0.5)
 button('accordionBarInactive','#C48B57','#A56B3C','#7A4A26','#4A2C17', gloss=0.2)
 button('accordionBarActive','#F6B462','#EC9437','#D06A12','#7A3C08', gloss=0.25)
-button('MultipleChoiceBg','#FFFBEF','#F8ECCB','#E9D3A0','#7A4A26', gloss=0.5)
+# white option texts, Enter and prompt labels read on it
+button('MultipleChoiceBg','#5AA7B7','#2F8396','#1F6274','#123E4A', gloss=0.3)
 button('AnswerInputBg','#E3C78E','#CFAF72','#A98451','#4A2C17', gloss=0.3)
 button('categoryLockedButton','#B5BDC6','#959FAA','#6B7580','#3F464E', gloss=0.25)
 button('categoryActive','#F7B94A','#E99526','#C4720E','#6E3C06', gloss=0.3)
@@ -44,10 +45,10 @@ write(G+'TimerBg.svg',39,39,'''  <rect x="0.5" y="0.5" width="38" height="38" rx
   <rect x="2" y="2" width="35" height="35" rx="5.5" fill="#3A2212" opacity="0.92"/>
   <rect x="2" y="2" width="35" height="5" rx="2.5" fill="#000000" opacity="0.25"/>
 ''')
-# inner frame for typed digits: light inset
-write(G+'AnswerInputTextBg.svg',39,39,'''  <rect x="0.5" y="0.5" width="38" height="38" rx="7" fill="#7A4A26"/>
-  <rect x="2" y="2" width="35" height="35" rx="5.5" fill="#FFF9E8"/>
-  <rect x="2" y="2" width="35" height="6" rx="3" fill="#CFAF72" opacity="0.55"/>
+# inner frame for typed digits (white): dark inset
+write(G+'AnswerInputTextBg.svg',39,39,'''  <rect x="0.5" y="0.5" width="38" height="38" rx="7" fill="#123E4A"/>
+  <rect x="2" y="2" width="35" height="35" rx="5.5" fill="#1B4F5D"/>
+  <rect x="2" y="2" width="35" height="6" rx="3" fill="#000000" opacity="0.3"/>
 ''')
 # percentage bar: flat left edge (no cap), round right end
 write(G+'MultipleChoicePercentage.svg',30,39,'''  <path d="M0 3 H22 A7 7 0 0 1 29 10 V29 A7 7 0 0 1 22 36 H0 Z" fill="#2F6DB5" opacity="0.45"/>
