@@ -123,6 +123,7 @@ void PlayerPositionBox::create() {
     addChild(secondsTF_);
     // A short bar leaves the seconds on the paper: a shadow keeps them readable.
     secondsShadow_ = uiFactory->addShadow(*secondsTF_, 0.2, 0x3A2A14, 0.7);
+    secondsShadow_->setWordWrap(false);
 }
 
 void PlayerPositionBox::later(double seconds, std::function<void()> step) {
