@@ -150,15 +150,18 @@ void SoundController::playLoadingMusic() {
 
 void SoundController::setMusic(const std::string& musicId) {
     if (!services_.output || !services_.output->hasSound(musicId)) return;
-    if (currentMusicId_ == musicId && musicChannel_) {
-        // Already on its way in: the swap that is under way starts it.
-        if (swapPending_) return;
-        // Restores the volume and cancels a stop that is fading out.
+    // Already on its way in: the swap that is under way starts it.
+    if (currentMusicId_ == musicId && swapPending_) return;
+    if (musicChannel_ && channelMusicId_ == musicId) {
+        // The channel plays this track: restore its volume, cancelling a stop or a swap that is
+        // fading it out.
+        currentMusicId_ = musicId;
+        swapPending_ = false;
         stopPending_ = false;
         fadeMusic(audibleMusicVolume(), kSwapFade);
         return;
     }
-    if (currentMusicId_ == LOADING_MUSIC && musicChannel_ && !swapPending_ && !stopPending_)
+    if (channelMusicId_ == LOADING_MUSIC && musicChannel_ && !swapPending_ && !stopPending_)
         rememberTitlePosition();
     swapTo(musicId);
 }
@@ -181,16 +184,18 @@ void SoundController::swapTo(const std::string& musicId) {
 void SoundController::startTrack(const std::string& musicId) {
     if (musicChannel_) musicChannel_->stop();
     musicChannel_.reset();
+    channelMusicId_.reset();
     if (!services_.output) return;
     double start = musicId == LOADING_MUSIC ? titlePosition_ : 0;
     channelVolume_ = audibleMusicVolume();
     musicChannel_ = services_.output->playMusic(musicId, start, 0, channelVolume_);
     if (!musicChannel_) return;
+    channelMusicId_ = musicId;
     std::uint64_t serial = ++trackSerial_;
     std::weak_ptr<char> alive = alive_;
     // After the first play the track loops from its beginning until it is replaced.
     musicChannel_->onComplete([this, alive, serial, musicId] {
-        if (alive.expired() || serial != trackSerial_ || currentMusicId_ != musicId) return;
+        if (alive.expired() || serial != trackSerial_ || channelMusicId_ != musicId) return;
         ++trackSerial_;
         auto loop = services_.output->playMusic(musicId, 0, kMusicRepeats, channelVolume_);
         if (loop) musicChannel_ = loop;
@@ -199,7 +204,7 @@ void SoundController::startTrack(const std::string& musicId) {
 
 void SoundController::stopMusic() {
     if (!musicChannel_) return;
-    if (currentMusicId_ == LOADING_MUSIC && !swapPending_ && !stopPending_) rememberTitlePosition();
+    if (channelMusicId_ == LOADING_MUSIC && !swapPending_ && !stopPending_) rememberTitlePosition();
     swapPending_ = false;
     stopPending_ = true;
     fadeMusic(0, kStopFade, [this] { finishStop(); });
@@ -210,6 +215,7 @@ void SoundController::finishStop() {
     if (musicChannel_) musicChannel_->stop();
     ++trackSerial_;
     currentMusicId_.reset();
+    channelMusicId_.reset();
 }
 
 void SoundController::rememberTitlePosition() {

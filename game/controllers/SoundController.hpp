@@ -110,6 +110,9 @@ private:
 
     std::optional<std::string> currentMusicId_;
     std::shared_ptr<ISoundChannel> musicChannel_;
+    // The track the channel plays. It differs from the current id only while a swap fades the
+    // old track out.
+    std::optional<std::string> channelMusicId_;
     bool swapPending_ = false; // the current id waits for the old channel's fade to end
     bool stopPending_ = false; // the channel fades out to stop
     double channelVolume_ = 0; // of the music channel, also while there is none

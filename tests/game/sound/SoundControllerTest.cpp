@@ -224,6 +224,46 @@ TEST_F(SoundControllerTest, AMusicRequestDuringTheStopFadeCancelsTheStop) {
     EXPECT_EQ(sound->currentMusicId(), "selectionMusic");
 }
 
+TEST_F(SoundControllerTest, AStopDuringASwapLeavesTheIdAndTheChannelInAgreement) {
+    // The battle music is asked for, the music is stopped during the swap's fade, and the battle
+    // music is asked for again: during the stop's fade or after it.
+    for (double again : {0.05, 0.3}) {
+        SCOPED_TRACE(again);
+        output.plays.clear();
+        sound = makeController();
+        sound->playLoadingMusic();
+        auto theme = output.music();
+        sound->setMusic("battleMusic");
+        advance(0.1);
+        sound->stopMusic();
+        advance(again);
+        sound->setMusic("battleMusic");
+        advance(0.5);
+        ASSERT_EQ(playing(), "battleMusic");
+        EXPECT_TRUE(theme->stopped);
+        EXPECT_EQ(sound->currentMusicId(), "battleMusic");
+        EXPECT_EQ(output.music()->volumeNow, 0.5);
+
+        sound->setMusic("selectionMusic"); // later requests still change the music
+        advance(0.5);
+        EXPECT_EQ(playing(), "selectionMusic");
+        EXPECT_EQ(sound->currentMusicId(), "selectionMusic");
+    }
+}
+
+TEST_F(SoundControllerTest, ARequestForTheFadingTrackDuringASwapTakesItBack) {
+    sound->playLoadingMusic();
+    auto theme = output.music();
+    sound->setMusic("battleMusic");
+    advance(0.2);
+    sound->setMusic("LoadingMusic");
+    advance(1);
+    EXPECT_EQ(output.music(), theme);
+    EXPECT_EQ(theme->volumeNow, 0.5);
+    EXPECT_EQ(sound->currentMusicId(), "LoadingMusic");
+    EXPECT_EQ(output.musicPlays().size(), 1u);
+}
+
 TEST_F(SoundControllerTest, EventsChooseTheMusic) {
     struct Case {
         const char* event;
