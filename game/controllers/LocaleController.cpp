@@ -3,6 +3,7 @@
 #include "engine/core/ErrorReport.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/GameModel.hpp"
+#include "game/utils/UrlUtil.hpp"
 
 #include <pugixml.hpp>
 
@@ -109,7 +110,19 @@ std::string LocaleController::getString(const std::string& id,
     return fillPlaceholders(entry.text, parameters);
 }
 
+void LocaleController::setSupportedLocales(std::vector<std::string> codes) {
+    // A code becomes part of a file address: only plain codes are taken.
+    std::erase_if(codes, [this](const std::string& code) {
+        if (UrlUtil::isLanguageCode(code)) return false;
+        report("refused language code \"" + code + "\" in the supported languages");
+        return true;
+    });
+    localesSupported_ = std::move(codes);
+}
+
 void LocaleController::loadLocalization(const std::string& asked) {
+    if (!UrlUtil::isLanguageCode(asked))
+        report("refused language code \"" + asked + "\"; loading \"" + DEFAULT_LOCALE + "\" instead");
     bool supported =
         std::find(localesSupported_.begin(), localesSupported_.end(), asked) != localesSupported_.end();
     std::string code = supported ? asked : DEFAULT_LOCALE;

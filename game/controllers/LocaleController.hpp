@@ -72,7 +72,8 @@ public:
         services_.setCountry = std::move(setCountry);
     }
 
-    void setSupportedLocales(std::vector<std::string> codes) { localesSupported_ = std::move(codes); }
+    // Codes that are not plain language codes (letters, digits, "-" and "_") are reported and left out.
+    void setSupportedLocales(std::vector<std::string> codes);
     const std::vector<std::string>& localesSupported() const { return localesSupported_; }
     // The language most recently asked to load (set when the load starts).
     const std::string& currentLocale() const { return currentLocale_; }

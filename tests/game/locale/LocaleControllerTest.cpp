@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using game::LocaleController;
@@ -152,6 +153,24 @@ TEST_F(LocaleControllerTest, UnsupportedCodeLoadsEnglish) {
     load("de");
     EXPECT_EQ(localeRequests(), std::vector<std::string>{"locale/en.xml"});
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LocaleControllerTest, CodesThatAreNotPlainLanguageCodesNeverReachTheFileAddress) {
+    locale.setSupportedLocales({"en", "../../secret", "bg", "a/b", "fr?x=1"});
+    EXPECT_EQ(locale.localesSupported(), (std::vector<std::string>{"en", "bg"}));
+    EXPECT_EQ(reports.size(), 3u);
+    reports.clear();
+    for (std::string bad : {"../bg", "bg/../../x", "bg%2F", "", "b g"}) {
+        SCOPED_TRACE(bad);
+        load(bad);
+        EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                                [](const std::string& r) { return r.find("refused language code") == 0; }),
+                  1);
+        reports.clear();
+    }
+    // Each bad code was read as unsupported: English, loaded once.
+    EXPECT_EQ(localeRequests(), std::vector<std::string>{"locale/en.xml"});
+    EXPECT_EQ(locale.currentLocale(), "en");
 }
 
 TEST_F(LocaleControllerTest, SameCodeIsNothing) {
