@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace game {
 namespace {
@@ -145,6 +146,15 @@ void RankingController::onRankingsLoaded(std::uint64_t request, const json& repl
     if (rowsValue && !rowsValue->is_null() && !rowsValue->is_array())
         report("rankings of a reply is not a list");
     const json& rows = rowsValue && rowsValue->is_array() ? *rowsValue : emptyArray();
+    // A page that does not say where it lies cannot be placed in the window: it is dropped, and
+    // the window and paging stay as they were.
+    std::optional<double> startValue = JsonRead::number(*data, "loadedStartIndex", kWhere);
+    std::optional<double> endValue = JsonRead::number(*data, "loadedEndIndex", kWhere);
+    if (!startValue || !endValue) {
+        report("a rankings page without loadedStartIndex or loadedEndIndex; dropped");
+        itemsLoaded = 0;
+        return dispatch(MainGameEvent::RANKINGS_UPDATED);
+    }
     std::int64_t loadedStart = JsonRead::integer(*data, "loadedStartIndex", kWhere);
     std::int64_t loadedEnd = JsonRead::integer(*data, "loadedEndIndex", kWhere);
 

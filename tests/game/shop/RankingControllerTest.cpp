@@ -50,6 +50,21 @@ protected:
     }
 };
 
+// A reply of rows `first` to `last` of a ranking of `total`, for the page asked from `asked`.
+json pageEntry(const std::string& asked, std::int64_t first, std::int64_t last, std::int64_t total) {
+    json rows = json::array();
+    for (std::int64_t i = first; i <= last; ++i) rows.push_back({{"user_id", i}, {"name", "row"}});
+    return {{"path", "rankings"},
+            {"params", {{"timeFilter", "alltime"}, {"startIndex", asked}}},
+            {"reply",
+             {{"data",
+               {{"rankings", rows},
+                {"loadedStartIndex", first},
+                {"loadedEndIndex", last},
+                {"count", total},
+                {"userArrayIndex", nullptr}}}}}};
+}
+
 TEST_F(RankingControllerTest, TheWindowSlidesByPagesAndKeepsAtMost250Rows) {
     begin();
     choose("power");
@@ -95,6 +110,49 @@ TEST_F(RankingControllerTest, TheWindowSlidesByPagesAndKeepsAtMost250Rows) {
     EXPECT_EQ(rows(), 200u) << "300 rows trimmed by 100 from the end";
     EXPECT_EQ(window(), (std::vector<std::int64_t>{1, 200, 0, 199}));
     EXPECT_EQ(rankings->loadDirection, RankingController::LOAD_DIR_DOWN);
+}
+
+TEST_F(RankingControllerTest, AWindowOfExactly250RowsIsNotTrimmed) {
+    begin(json::array({pageEntry("0", 0, 99, 1000), pageEntry("100", 100, 199, 1000),
+                       pageEntry("200", 200, 249, 1000), pageEntry("250", 250, 349, 1000)}));
+    rankings->loadTopRanked("power", "desc", "all", "alltime", false);
+    idle();
+    page(RankingController::LOAD_DIR_UP);
+    page(RankingController::LOAD_DIR_UP); // 50 rows: 250 in all
+    EXPECT_EQ(rows(), 250u);
+    EXPECT_EQ(window(), (std::vector<std::int64_t>{1, 250, 0, 249}));
+    page(RankingController::LOAD_DIR_UP); // 350: trimmed by 100 from the front
+    EXPECT_EQ(rows(), 250u);
+    EXPECT_EQ(window(), (std::vector<std::int64_t>{101, 350, 100, 349}));
+}
+
+TEST_F(RankingControllerTest, APageThatDoesNotSayWhereItLiesIsReportedAndDropped) {
+    json good = pageEntry("100", 100, 199, 1000);
+    json noStart = good["reply"], noEnd = good["reply"];
+    noStart["data"].erase("loadedStartIndex");
+    noEnd["data"]["loadedEndIndex"] = nullptr;
+    json paged = {
+        {"path", "rankings"},
+        {"params", good["params"]},
+        {"sequence", json::array({{{"reply", noStart}}, {{"reply", noEnd}}, {{"reply", good["reply"]}}})}};
+    begin(json::array({pageEntry("0", 0, 99, 1000), paged}));
+    rankings->loadTopRanked("power", "desc", "all", "alltime", false);
+    idle();
+    for (const char* which : {"without loadedStartIndex", "with a null loadedEndIndex"}) {
+        SCOPED_TRACE(which);
+        clearEvents();
+        page(RankingController::LOAD_DIR_UP);
+        EXPECT_EQ(events(), (std::vector<std::string>{MainGameEvent::RANK_LOADING_STARTED,
+                                                      MainGameEvent::RANKINGS_UPDATED}));
+        EXPECT_TRUE(reported("without loadedStartIndex or loadedEndIndex"));
+        EXPECT_EQ(rows(), 100u);
+        EXPECT_EQ(window(), (std::vector<std::int64_t>{1, 100, 0, 99}));
+        EXPECT_EQ(rankings->itemsLoaded, 0);
+    }
+    page(RankingController::LOAD_DIR_UP); // paging goes on: the same page, asked again
+    EXPECT_EQ(lastRange(), (std::vector<std::string>{"100", "199"}));
+    EXPECT_EQ(rows(), 200u);
+    EXPECT_EQ(window(), (std::vector<std::int64_t>{1, 200, 0, 199}));
 }
 
 TEST_F(RankingControllerTest, PagingStopsAtBothEndsOfTheRanking) {
