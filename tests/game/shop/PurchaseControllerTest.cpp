@@ -356,6 +356,67 @@ TEST_F(PurchaseControllerTest, AFailedAndroidPurchaseReadsTheInventory) {
     EXPECT_FALSE(purchases->purchasePending());
 }
 
+struct IosOutcome {
+    const char* name;
+    IosStore::PurchaseResult answer;
+};
+
+TEST_F(PurchaseControllerTest, EveryIosOutcomeEndsThePendingPurchase) {
+    startIos();
+    const std::vector<IosOutcome> outcomes = {
+        {"validated", {true, storeId(2), "t-ok", "receipt", {}}},
+        {"failed", {false, storeId(2), "t-failed", {}, "payment declined"}},
+        {"cancelled", {false, storeId(2), {}, {}, "cancelled"}},
+        {"refused by the server", {true, storeId(2), "t-refused", "receipt", {}}},
+        {"validation never answered", {true, storeId(2), "t-cut", "receipt", {}}},
+        {"no such product", {false, {}, {}, {}, "unknown product"}},
+    };
+    for (const IosOutcome& o : outcomes) {
+        SCOPED_TRACE(o.name);
+        buy(2);
+        EXPECT_TRUE(purchases->purchasePending());
+        ASSERT_TRUE(ios.answerPurchase(o.answer));
+        EXPECT_FALSE(purchases->purchasePending());
+        idle();
+        ios.calls.clear();
+        buy(3);
+        EXPECT_EQ(ios.calls, (Calls{"purchase " + storeId(3)})) << "the next purchase is taken";
+        ASSERT_TRUE(ios.answerPurchase({false, {}, {}, {}, "cancelled"}));
+        closeWindows();
+    }
+}
+
+struct AndroidOutcome {
+    const char* name;
+    AndroidBilling::PurchaseResult answer;
+};
+
+TEST_F(PurchaseControllerTest, EveryAndroidOutcomeEndsThePendingPurchase) {
+    startAndroid();
+    const std::vector<AndroidOutcome> outcomes = {
+        {"validated", {true, {{storeId(2), "o-1", "{}", "s"}}, {}}},
+        {"failed", {false, {}, "item unavailable"}},
+        {"cancelled", {false, {}, "user cancelled"}},
+        {"refused by the server", {true, {{storeId(2), "o-refused", "{}", "s"}}, {}}},
+        {"nothing bought", {true, {}, {}}},
+    };
+    for (const AndroidOutcome& o : outcomes) {
+        SCOPED_TRACE(o.name);
+        buy(2);
+        EXPECT_TRUE(purchases->purchasePending());
+        ASSERT_TRUE(android.answerPurchase(o.answer));
+        EXPECT_FALSE(purchases->purchasePending());
+        idle();
+        while (android.answerConsume(true) || android.answerInventory({true, {}, {}})) idle();
+        android.calls.clear();
+        buy(3);
+        EXPECT_EQ(android.calls, (Calls{"purchase " + storeId(3)})) << "the next purchase is taken";
+        ASSERT_TRUE(android.answerPurchase({false, {}, "user cancelled"}));
+        ASSERT_TRUE(android.answerInventory({true, {}, {}}));
+        closeWindows();
+    }
+}
+
 struct HeartsCase {
     const char* name;
     int hearts;
