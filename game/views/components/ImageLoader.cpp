@@ -24,6 +24,11 @@ ImageLoader::ImageLoader(double width, double height, CacheController* cache)
         withdraw();
         freePicture();
     });
+    // Back on the stage (a list row scrolled off and on again): the picture is asked for again.
+    backOnStage_ = addEventListener(engine::DisplayEvent::ADDED_TO_STAGE, [this](engine::Event& event) {
+        if (event.target() != this) return;
+        if (wanted_ && !picture_ && !waiting_ && !failed_) load(address_);
+    });
 }
 
 ImageLoader::~ImageLoader() {
@@ -33,6 +38,8 @@ ImageLoader::~ImageLoader() {
 void ImageLoader::load(const std::string& address) {
     withdraw(); // a late picture of the last address never arrives here
     address_ = address;
+    wanted_ = true;
+    failed_ = false;
     CacheController* images = cache();
     if (!images) {
         engine::reportError("image loader", "no image cache for " + address);
@@ -64,6 +71,7 @@ void ImageLoader::withdraw() {
 }
 
 void ImageLoader::removeImage() {
+    wanted_ = false;
     withdraw();
     freePicture();
 }
@@ -77,7 +85,10 @@ void ImageLoader::freePicture() {
 
 void ImageLoader::show(const CacheController::Bitmap& bitmap) {
     freePicture();
-    if (!bitmap || bitmap->empty()) return; // nothing could be loaded: nothing shows
+    if (!bitmap || bitmap->empty()) {
+        failed_ = true; // nothing could be loaded: nothing shows, and it is not asked for again
+        return;
+    }
     auto texture = engine::Texture::fromBitmap(*bitmap, 1, true);
     picture_ = std::make_shared<engine::Image>(texture);
     picture_->setWidth(boxWidth_);

@@ -13,7 +13,8 @@ namespace game {
 
 // A picture from the network, shown stretched to a fixed size and faded in when it arrives.
 // Pictures come through the image cache. A loader that leaves the stage, or loads another address,
-// no longer waits for the picture it asked for.
+// no longer waits for the picture it asked for; one that leaves the stage and comes back asks for
+// its address again (unless removeImage let it go or the address failed to load).
 class ImageLoader : public engine::Sprite {
 public:
     static constexpr double FADE_IN_SECONDS = 0.3;
@@ -48,7 +49,9 @@ private:
     std::uint64_t loadSerial_ = 0; // a callback of an older load is ignored
     std::uint64_t answered_ = 0;
     std::shared_ptr<engine::Image> picture_;
-    engine::Subscription leftStage_;
+    bool wanted_ = false; // the address is to show, from load until removeImage
+    bool failed_ = false; // the address gave no picture
+    engine::Subscription leftStage_, backOnStage_;
 };
 
 } // namespace game

@@ -98,6 +98,47 @@ TEST_F(ImageLoaderTest, LeavingTheStageFreesThePicture) {
     EXPECT_TRUE(picture.expired());
 }
 
+TEST_F(ImageLoaderTest, BackOnTheStageItAsksForItsPictureAgain) {
+    // Off the stage while the picture loads, or after it showed; then back (a recycled list row).
+    for (bool arrivedFirst : {false, true}) {
+        SCOPED_TRACE(arrivedFirst);
+        const std::string address = arrivedFirst ? avatarB : avatarA;
+        loader->load(address);
+        if (arrivedFirst) fetcher.answer(address, pngBytes(8, 8));
+        stage->removeChild(loader.get());
+        if (!arrivedFirst) fetcher.answer(address, pngBytes(8, 8)); // nobody waits for it now
+        EXPECT_EQ(loader->picture(), nullptr);
+        stage->addChild(loader);
+        ASSERT_TRUE(loader->picture()) << "from the memory cache, at once";
+        EXPECT_EQ(loader->picture()->parent(), loader.get());
+    }
+    EXPECT_EQ(fetcher.requests, (std::vector<std::string>{avatarA, avatarB}));
+
+    // Off while loading and back before the picture came: it arrives.
+    const std::string slow = "http://127.0.0.1/slow.png";
+    loader->load(slow);
+    stage->removeChild(loader.get());
+    stage->addChild(loader);
+    fetcher.answer(slow, pngBytes(8, 8));
+    EXPECT_TRUE(loader->picture());
+    EXPECT_EQ(fetcher.requests.size(), 3u) << "one request for the address";
+}
+
+TEST_F(ImageLoaderTest, BackOnTheStageItAsksForNothingItLetGoOrThatFailed) {
+    loader->load(avatarA);
+    fetcher.answer(avatarA, pngBytes(8, 8));
+    loader->removeImage();
+    stage->removeChild(loader.get());
+    stage->addChild(loader);
+    EXPECT_EQ(loader->picture(), nullptr);
+
+    loader->load(avatarB);
+    fetcher.fail(avatarB, "gone");
+    stage->removeChild(loader.get());
+    stage->addChild(loader);
+    EXPECT_EQ(fetcher.requests, (std::vector<std::string>{avatarA, avatarB}));
+}
+
 TEST_F(ImageLoaderTest, AFailedLoadShowsNothing) {
     loader->load(avatarA);
     fetcher.fail(avatarA, "gone");
