@@ -90,4 +90,10 @@ void BaseComponent::destroy() {
     removeEventListeners();
 }
 
+void BaseComponent::dispose() {
+    if (isDisposed()) return;
+    destroy();
+    engine::Sprite::dispose();
+}
+
 } // namespace game

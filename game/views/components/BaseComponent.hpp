@@ -48,6 +48,8 @@ public:
     // parent. Does nothing the second time.
     virtual void destroy();
     bool isDestroyed() const { return destroyed_; }
+    // However the view goes (disposed by its parent too), destroy() runs first.
+    void dispose() override;
 
     const double preferredWidth;
     const double preferredHeight;

@@ -146,4 +146,10 @@ void BaseScreen::destroy() {
     phaseTFshadow.reset();
 }
 
+void BaseScreen::dispose() {
+    if (isDisposed()) return;
+    destroy();
+    engine::Sprite::dispose();
+}
+
 } // namespace game

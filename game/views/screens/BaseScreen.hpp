@@ -54,6 +54,8 @@ public:
     // nothing the second time.
     virtual void destroy();
     bool isDestroyed() const { return destroyed_; }
+    // However the view goes (disposed by its parent too), destroy() runs first.
+    void dispose() override;
 
     // "Background", full height, centred, over black bars where it is narrower than the viewport.
     void addDefaultBackground();

@@ -138,6 +138,36 @@ TEST_F(PlayerAvatarTest, LeavingTheStageStopsTheBlink) {
     EXPECT_DOUBLE_EQ(seat->nameTF()->alpha(), alpha);
 }
 
+TEST_F(PlayerAvatarTest, APortraitDisposedThroughItsParentReleasesItsPictureAndItsBlink) {
+    // A card holding a filled seat, disposed with the card.
+    auto card = std::make_shared<engine::Sprite>();
+    scene.ui.subLayer->addChild(card);
+    auto filled = std::make_shared<PlayerAvatar>(nullptr);
+    card->addChild(filled);
+    filled->gameModel = &scene.gameModel;
+    filled->drawLobbyBackground(20);
+    filled->setLobbyPlayer(AvatarScene::player("Anna", "https://example.org/anna.png"));
+    std::weak_ptr<game::ImageLoader> picture = filled->picture();
+    ASSERT_FALSE(picture.expired());
+    card->dispose();
+    EXPECT_TRUE(filled->isDestroyed());
+    EXPECT_FALSE(filled->picture());
+    EXPECT_TRUE(picture.expired()) << "nothing holds the picture or its request";
+
+    // An empty seat blinking in a card that is off the stage.
+    card = std::make_shared<engine::Sprite>();
+    scene.ui.subLayer->addChild(card);
+    auto seat = std::make_shared<PlayerAvatar>(nullptr);
+    card->addChild(seat);
+    seat->gameModel = &scene.gameModel;
+    card->removeFromParent();
+    seat->drawLobbyBackground(20);
+    ASSERT_TRUE(seat->isBlinking());
+    card->dispose();
+    EXPECT_TRUE(seat->isDestroyed());
+    EXPECT_FALSE(seat->isBlinking());
+}
+
 TEST_F(PlayerAvatarTest, PointsFollowTheRecordOnPanelPortraitsOnly) {
     auto p = AvatarScene::player("Anna");
     auto hidden = avatar(p);

@@ -157,4 +157,41 @@ TEST_F(BaseComponentTest, DestroyEmptiesTheComponentOnceAndLeavesItInItsParent) 
     EXPECT_TRUE(component->isDestroyed());
 }
 
+class CountingComponent : public BaseComponent {
+public:
+    int destroyed = 0;
+    void destroy() override {
+        if (isDestroyed()) return;
+        ++destroyed;
+        BaseComponent::destroy();
+    }
+};
+
+TEST_F(BaseComponentTest, AComponentDisposedThroughItsParentRunsItsDestroyOnce) {
+    struct Case {
+        const char* name;
+        void (*letGo)(engine::Sprite& parent);
+    };
+    const Case cases[] = {
+        {"the parent is disposed", [](engine::Sprite& parent) { parent.dispose(); }},
+        {"the parent disposes its children", [](engine::Sprite& parent) { parent.removeChildren(true); }},
+        {"taken out and disposed", [](engine::Sprite& parent) { parent.childAt(0)->removeFromParent(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parent = std::make_shared<engine::Sprite>();
+        auto child = std::make_shared<CountingComponent>();
+        parent->addChild(child);
+        scene.subLayer->addChild(parent);
+        c.letGo(*parent);
+        EXPECT_EQ(child->destroyed, 1);
+        EXPECT_TRUE(child->isDestroyed());
+        EXPECT_TRUE(child->isDisposed());
+        child->dispose();
+        child->destroy();
+        EXPECT_EQ(child->destroyed, 1);
+        parent->removeFromParent(true);
+    }
+}
+
 } // namespace
