@@ -77,6 +77,7 @@ struct GameMain::ExternalImage {
     bool mipmaps = false;
     std::string storedName; // written to the disk cache as storedName + ".png"
     std::optional<engine::Bitmap> bitmap;
+    bool done = false; // loaded or failed; counted once
 };
 
 GameMain::GameMain(PlatformServices& platform)
@@ -286,8 +287,16 @@ void GameMain::loadExternalImages() {
         }
     });
     externalPending_ = mainQueue_.size() + 1; // one more for the start itself, released below
-    for (const auto& image : std::vector(mainQueue_))
-        step("external image", [&] { loadExternalImage(image); });
+    for (const auto& image : std::vector(mainQueue_)) {
+        // A picture whose load fails by an exception is done all the same.
+        if (!engine::guarded("external image", [&] { loadExternalImage(image); })) finishImage(image);
+    }
+    externalImageDone();
+}
+
+void GameMain::finishImage(const std::shared_ptr<ExternalImage>& image) {
+    if (image->done) return;
+    image->done = true;
     externalImageDone();
 }
 
@@ -299,7 +308,7 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
                 engine::ImageCodec::decodeMemory(bytes->data(), bytes->size());
             if (decoded.ok()) {
                 image->bitmap = std::move(decoded.bitmap);
-                externalImageDone();
+                finishImage(image);
                 return;
             }
             engine::reportError("external images",
@@ -309,26 +318,33 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
         // An unreadable cache file is fetched again.
     }
     if (!platform_.network) {
-        externalImageDone();
+        finishImage(image);
         return;
     }
     std::weak_ptr<DisplayObject> weak = weak_from_this();
-    auto finish = [this, weak] {
-        if (weak.lock()) externalImageDone();
+    auto finish = [this, weak, image] {
+        if (weak.lock()) finishImage(image);
     };
+    // Whatever happens to the answer, the picture is done afterwards.
     platform_.network->http().loadBytes(
         image->url,
         [image, finish](const std::string& bytes) {
-            engine::ImageCodec::Decoded decoded =
-                engine::ImageCodec::decodeMemory(bytes.data(), bytes.size());
-            if (decoded.ok())
-                image->bitmap = std::move(decoded.bitmap);
-            else
-                engine::reportError("external images", image->queueName + " is no picture: " + decoded.error);
+            engine::guarded("external images", [&] {
+                engine::ImageCodec::Decoded decoded =
+                    engine::ImageCodec::decodeMemory(bytes.data(), bytes.size());
+                if (decoded.ok())
+                    image->bitmap = std::move(decoded.bitmap);
+                else
+                    engine::reportError("external images",
+                                        image->queueName + " is no picture: " + decoded.error);
+            });
             finish();
         },
         [image, finish](const engine::HttpError& error) {
-            engine::reportError("external images", image->queueName + " failed to load: " + error.message);
+            engine::guarded("external images", [&] {
+                engine::reportError("external images",
+                                    image->queueName + " failed to load: " + error.message);
+            });
             finish();
         });
 }

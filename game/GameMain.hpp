@@ -84,6 +84,7 @@ private:
     void showLoadingTexts();
     void loadExternalImages();
     void loadExternalImage(const std::shared_ptr<ExternalImage>& image);
+    void finishImage(const std::shared_ptr<ExternalImage>& image);
     void externalImageDone();
     void startAssetQueue();
     void onProgress(double ratio);

@@ -1,5 +1,6 @@
 #include "tests/game/startup/StartupFixture.hpp"
 
+#include "game/controllers/CacheController.hpp"
 #include "game/controllers/LocalDataController.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/GameModel.hpp"
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 using game::MainGameEvent;
 using testing_support::DevServer;
@@ -37,7 +40,8 @@ protected:
 
     // One start of the game up to the end of its asset queue.
     void run(const std::string& logoName = ".png",
-             std::vector<std::string> countries = {"en", "de", "fr", "xx"}) {
+             std::vector<std::string> countries = {"en", "de", "fr", "xx"},
+             const std::function<void()>& beforeLoading = {}) {
         subscriptions.clear();
         heard.clear();
         dropRoot();
@@ -49,6 +53,7 @@ protected:
         model.categoryNames = {"Category1", "Category2", "Category3"};
         model.countries = std::move(countries);
         model.configLoaded = true;
+        if (beforeLoading) beforeLoading();
         startLoading();
         ASSERT_TRUE(framesUntil([&] { return !heard.empty(); }));
     }
@@ -171,4 +176,24 @@ TEST_F(ExternalImagesTest, PicturesThatAreNotPngOrJpegAreRefusedAndDeletedFromTh
     for (const auto& r : errors.reports)
         if (r.find("not a PNG or JPEG") != std::string::npos) ++refused;
     EXPECT_EQ(refused, 2);
+}
+
+TEST_F(ExternalImagesTest, APictureWhoseLoadFailsByAnExceptionStillCountsAsDone) {
+    run();
+    server.reset();
+    // The second look at the disk cache (the first category's file) throws.
+    int looks = 0;
+    run(".png", {"en", "de", "fr", "xx"}, [&] {
+        game::CacheController::Services cache;
+        cache.storage = &storage;
+        cache.now = [&looks] {
+            if (++looks == 2) throw std::runtime_error("clock unavailable");
+            return std::chrono::system_clock::now();
+        };
+        root->container().get<game::CacheController>().setServices(cache);
+    });
+    EXPECT_EQ(looks, 7) << "every cached picture was looked at";
+    EXPECT_FALSE(hasTexture("Category1"));
+    for (const char* id : {"logoChars", "Category2", "Category3", "flag_en", "flag_de", "flag_fr"})
+        EXPECT_TRUE(hasTexture(id)) << id;
 }
