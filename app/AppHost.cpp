@@ -55,40 +55,30 @@ struct Placeholder {
 
 } // namespace
 
-AppHost::AppHost(Options options, game::DeploymentSettings settings)
-    : options_(std::move(options)), settings_(std::move(settings)) {}
+AppHost::AppHost(Options options, game::DeploymentSettings settings, std::vector<InputStep> script)
+    : options_(std::move(options)), settings_(std::move(settings)) {
+    // A tap is a press now and a release one frame later.
+    for (const auto& s : script) {
+        if (s.kind != InputStep::Kind::Tap) {
+            script_.push_back(s);
+            continue;
+        }
+        InputStep down = s, up = s;
+        down.kind = InputStep::Kind::Down;
+        up.kind = InputStep::Kind::Up;
+        up.t += kFrameSeconds;
+        script_.push_back(down);
+        script_.push_back(up);
+    }
+    std::stable_sort(script_.begin(), script_.end(),
+                     [](const InputStep& a, const InputStep& b) { return a.t < b.t; });
+}
 
 AppHost::~AppHost() {
     stop();
 }
 
 bool AppHost::start() {
-    if (!options_.input.empty()) {
-        script_ = loadInputScript(options_.input);
-        if (!script_.ok()) {
-            std::fprintf(stderr, "thanecraft: bad input script %s: %s\n", options_.input.c_str(),
-                         script_.error.c_str());
-            return false;
-        }
-        // A tap is a press now and a release one frame later.
-        std::vector<InputStep> expanded;
-        for (const auto& s : script_.steps) {
-            if (s.kind != InputStep::Kind::Tap) {
-                expanded.push_back(s);
-                continue;
-            }
-            InputStep down = s, up = s;
-            down.kind = InputStep::Kind::Down;
-            up.kind = InputStep::Kind::Up;
-            up.t += kFrameSeconds;
-            expanded.push_back(down);
-            expanded.push_back(up);
-        }
-        std::stable_sort(expanded.begin(), expanded.end(),
-                         [](const InputStep& a, const InputStep& b) { return a.t < b.t; });
-        script_.steps = std::move(expanded);
-    }
-
     if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "thanecraft: cannot start SDL: %s\n", SDL_GetError());
@@ -265,8 +255,8 @@ void AppHost::pushStep(const InputStep& step) {
 }
 
 void AppHost::replayScript() {
-    while (nextStep_ < script_.steps.size() && script_.steps[nextStep_].t <= gameTime_ + 1e-9)
-        pushStep(script_.steps[nextStep_++]);
+    while (nextStep_ < script_.size() && script_[nextStep_].t <= gameTime_ + 1e-9)
+        pushStep(script_[nextStep_++]);
 }
 
 void AppHost::pumpEvents() {
@@ -288,8 +278,9 @@ void AppHost::draw() {
 
 bool AppHost::writeScreenshot(const std::string& file) {
     std::string error = window_->renderer().screenshot(file);
-    if (!error.empty())
-        std::fprintf(stderr, "thanecraft: cannot write screenshot %s: %s\n", file.c_str(), error.c_str());
+    // Said once for each file, however often a script asks for it.
+    if (!error.empty() && failedShots_.insert(file).second)
+        std::fprintf(stderr, "thanecraft: %s\n", error.c_str());
     return error.empty();
 }
 

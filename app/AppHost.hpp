@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ namespace app {
 // The native window and the frame loop: input, time, drawing, screenshots.
 class AppHost {
 public:
-    explicit AppHost(Options options, game::DeploymentSettings settings = {});
+    // `script`: the timed input to replay (read from options.input by the caller), in time order.
+    explicit AppHost(Options options, game::DeploymentSettings settings = {},
+                     std::vector<InputStep> script = {});
     ~AppHost();
     AppHost(const AppHost&) = delete;
     AppHost& operator=(const AppHost&) = delete;
@@ -60,7 +63,7 @@ private:
     Options options_;
     game::DeploymentSettings settings_;
     engine::Network network_;
-    InputScriptResult script_;
+    std::vector<InputStep> script_; // taps split into a press and a release
     size_t nextStep_ = 0;
     bool sdlUp_ = false;
     std::unique_ptr<engine::RenderWindow> window_;
@@ -79,6 +82,7 @@ private:
     long frame_ = 0;
     double gameTime_ = 0;
     std::string pendingShot_;
+    std::set<std::string> failedShots_;
 };
 
 } // namespace app

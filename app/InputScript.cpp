@@ -1,10 +1,10 @@
 #include "app/InputScript.hpp"
 
 #include "engine/json/JsonReader.hpp"
+#include "engine/system/AtomicFile.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -30,11 +30,13 @@ std::string parseLine(const std::string& line, InputStep& step) {
     if (!j.contains("t") || !j["t"].is_number()) return "needs a number \"t\"";
     step.t = j["t"].get<double>();
     if (!std::isfinite(step.t) || step.t < 0) return "\"t\" must be 0 or more";
-    static const std::pair<const char*, InputStep::Kind> pointKinds[] = {
-        {"tap", InputStep::Kind::Tap}, {"down", InputStep::Kind::Down},
-        {"move", InputStep::Kind::Move}, {"up", InputStep::Kind::Up}};
+    static const std::pair<const char*, InputStep::Kind> pointKinds[] = {{"tap", InputStep::Kind::Tap},
+                                                                         {"down", InputStep::Kind::Down},
+                                                                         {"move", InputStep::Kind::Move},
+                                                                         {"up", InputStep::Kind::Up}};
     static const std::pair<const char*, InputStep::Kind> textKinds[] = {
-        {"key", InputStep::Kind::Key}, {"text", InputStep::Kind::Text},
+        {"key", InputStep::Kind::Key},
+        {"text", InputStep::Kind::Text},
         {"screenshot", InputStep::Kind::Screenshot}};
     int found = 0;
     for (auto [name, kind] : pointKinds) {
@@ -54,12 +56,20 @@ std::string parseLine(const std::string& line, InputStep& step) {
     if (j.contains("alert")) {
         ++found;
         step.kind = InputStep::Kind::Alert;
-        if (!j["alert"].is_number_integer() || j["alert"].get<long long>() < 0 || j["alert"].get<long long>() > 9)
+        if (!j["alert"].is_number_integer() || j["alert"].get<long long>() < 0 ||
+            j["alert"].get<long long>() > 9)
             return "\"alert\" needs a button number from 0 to 9";
         step.button = static_cast<int>(j["alert"].get<long long>());
     }
     if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot, alert";
     return {};
+}
+
+std::string timeText(double t) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << t;
+    return out.str();
 }
 
 } // namespace
@@ -69,34 +79,34 @@ InputScriptResult parseInputScript(const std::string& content) {
     std::istringstream in(content);
     std::string line;
     int number = 0;
+    auto fail = [&](const std::string& why) {
+        r.error = "line " + std::to_string(number) + ": " + why;
+        r.steps.clear();
+        return r;
+    };
     while (std::getline(in, line)) {
         ++number;
         auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         InputStep step;
         std::string why = parseLine(line, step);
-        if (!why.empty()) {
-            r.error = "line " + std::to_string(number) + ": " + why;
-            r.steps.clear();
-            return r;
-        }
+        if (!why.empty()) return fail(why);
+        if (!r.steps.empty() && step.t < r.steps.back().t)
+            return fail("\"t\" " + timeText(step.t) + " comes before the " + timeText(r.steps.back().t) +
+                        " of an earlier line; steps go in time order");
         r.steps.push_back(step);
     }
-    std::stable_sort(r.steps.begin(), r.steps.end(),
-                     [](const InputStep& a, const InputStep& b) { return a.t < b.t; });
     return r;
 }
 
 InputScriptResult loadInputScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string content, why;
+    if (!engine::AtomicFile::read(file, content, why)) {
         InputScriptResult r;
-        r.error = "cannot read " + file;
+        r.error = why;
         return r;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return parseInputScript(all.str());
+    return parseInputScript(content);
 }
 
 } // namespace app

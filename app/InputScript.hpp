@@ -15,14 +15,14 @@ struct InputStep {
 };
 
 struct InputScriptResult {
-    std::vector<InputStep> steps; // sorted by time, stable for equal times
+    std::vector<InputStep> steps; // in time order, as written
     std::string error;            // "line N: why" when the script is bad
     bool ok() const { return error.empty(); }
 };
 
 // JSON lines such as {"t": 2.5, "tap": [240, 160]}, {"t": 6, "screenshot": "a.png"} or
-// {"t": 1, "alert": 0} (press the first button of the native alert on screen).
-// Blank lines and lines starting with '#' are skipped.
+// {"t": 1, "alert": 0} (press the first button of the native alert on screen), in time order
+// (equal times keep their order). Blank lines and lines starting with '#' are skipped.
 InputScriptResult parseInputScript(const std::string& content);
 InputScriptResult loadInputScript(const std::string& file);
 

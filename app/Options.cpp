@@ -1,7 +1,10 @@
 #include "app/Options.hpp"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace app {
@@ -100,6 +103,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     return r;
+}
+
+std::string screenshotProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::exists(folder, ec)) return "there is no folder " + folder.string();
+    if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    if (fs::is_directory(file, ec)) return file + " is a folder";
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " is not writable";
+    return {};
 }
 
 std::string usage(const std::string& program) {

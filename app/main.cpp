@@ -1,4 +1,5 @@
 #include "app/AppHost.hpp"
+#include "app/InputScript.hpp"
 #include "app/Options.hpp"
 #include "game/DeploymentSettings.hpp"
 
@@ -30,6 +31,27 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.serverGiven || parsed.options.settings.empty())
         settings.serverUrl = parsed.options.server;
-    app::AppHost host(parsed.options, settings);
+    app::InputScriptResult script;
+    if (!parsed.options.input.empty()) {
+        script = app::loadInputScript(parsed.options.input);
+        if (!script.ok()) {
+            std::fprintf(stderr, "%s: input script %s: %s\n", program.c_str(), parsed.options.input.c_str(),
+                         script.error.c_str());
+            return 2;
+        }
+    }
+    // Every screenshot asked for can be written, or the run does not start.
+    std::vector<std::string> shots;
+    if (!parsed.options.screenshot.empty()) shots.push_back(parsed.options.screenshot);
+    for (const app::InputStep& step : script.steps)
+        if (step.kind == app::InputStep::Kind::Screenshot) shots.push_back(step.text);
+    for (const std::string& shot : shots) {
+        if (std::string why = app::screenshotProblem(shot); !why.empty()) {
+            std::fprintf(stderr, "%s: cannot write the screenshot %s: %s\n", program.c_str(), shot.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
+    app::AppHost host(parsed.options, settings, std::move(script.steps));
     return host.run();
 }

@@ -1,12 +1,11 @@
 #include "game/DeploymentSettings.hpp"
 
 #include "engine/json/JsonReader.hpp"
+#include "engine/system/AtomicFile.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -21,13 +20,34 @@ bool isHttpAddress(const std::string& url) {
     return true;
 }
 
+// "line L, column C" of a byte offset into the text (both from 1).
+std::string positionIn(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 } // namespace
 
 bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) {
     engine::JsonReader::Result read = engine::JsonReader::read(jsonText);
-    if (!read.ok() || !read.value.is_object()) {
-        error = read.ok() ? "the settings are not a JSON object"
-                          : "the settings are not a JSON object: " + read.error;
+    if (!read.ok()) {
+        // The reader counts the byte it stopped at from 1.
+        const std::string where = positionIn(jsonText, read.byte > 0 ? read.byte - 1 : 0);
+        error = read.error == "not valid JSON"
+                    ? "the settings are not valid JSON (" + where + ")"
+                    : "the settings are unreadable: " + read.error + " (" + where + ")";
+        return false;
+    }
+    if (!read.value.is_object()) {
+        error = "the settings are not a JSON object";
         return false;
     }
     const nlohmann::json& doc = read.value;
@@ -76,16 +96,13 @@ bool DeploymentSettings::normalise(std::string& error) {
 
 DeploymentSettings::LoadResult DeploymentSettings::load(const std::filesystem::path& file) {
     LoadResult result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (!engine::AtomicFile::read(file, text, error)) {
         result.ok = false;
-        result.error = "cannot read the settings file " + file.string();
+        result.error = "cannot read the settings file: " + error;
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!result.settings.apply(text.str(), error)) {
+    if (!result.settings.apply(text, error)) {
         result.ok = false;
         result.error = file.string() + ": " + error;
     }

@@ -76,6 +76,10 @@ std::string AtomicFile::write(const fs::path& file, std::string_view data, unsig
 
 bool AtomicFile::read(const fs::path& file, std::string& out, std::string& error) {
     std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        error = "there is no file " + file.string();
+        return false;
+    }
     if (!fs::is_regular_file(file, ec)) {
         error = file.string() + " is not a file";
         return false;

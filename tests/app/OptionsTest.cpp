@@ -1,5 +1,5 @@
-#include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "app/InputScript.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,13 @@ TEST(Options, DefaultsAreAPlayersRun) {
 }
 
 TEST(Options, GoodArguments) {
-    auto r = parseOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--size", "480x320",
-                           "--server", "http://127.0.0.1:4000", "--data-dir", "/tmp/x", "--unpaced",
-                           "--seconds", "2.5", "--input", "in.jsonl", "--device", "tablet", "--demo", "kit"});
+    auto r = parseOptions({"--headless",   "--frames", "10",
+                           "--screenshot", "out.png",  "--size",
+                           "480x320",      "--server", "http://127.0.0.1:4000",
+                           "--data-dir",   "/tmp/x",   "--unpaced",
+                           "--seconds",    "2.5",      "--input",
+                           "in.jsonl",     "--device", "tablet",
+                           "--demo",       "kit"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 10);
@@ -61,14 +65,14 @@ TEST(Options, BadArgumentsAreRefused) {
 }
 
 TEST(InputScript, ParsesStepsInTimeOrder) {
-    auto r = app::parseInputScript(R"({"t": 3, "down": [10, 20]}
+    auto r = app::parseInputScript(R"({"t": 2.5, "tap": [240, 160]}
 # a comment
 
-{"t": 2.5, "tap": [240, 160]}
+{"t": 3, "down": [10, 20]}
+{"t": 3, "move": [11, 21]}
 {"t": 4, "key": "5"}
 {"t": 5, "text": "abc"}
 {"t": 6, "screenshot": "file.png"}
-{"t": 3, "move": [11, 21]}
 )");
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(r.steps.size(), 6u);
@@ -91,6 +95,8 @@ TEST(InputScript, BadLinesNameTheLine) {
         {"not json", "line 1"},
         {"{\"t\": 1, \"tap\": " + std::string(100000, '[') + "}", "line 1"}, // refused at level 65
         {"{\"t\": 1e999, \"tap\": [1, 2]}", "line 1"},
+        {"{\"t\": 3, \"tap\": [1, 2]}\n# later\n{\"t\": 2.5, \"tap\": [1, 2]}",
+         "line 3: \"t\" 2.5 comes before the 3"},
     };
     for (const auto& [text, where] : bad) {
         auto r = app::parseInputScript(text);
@@ -98,4 +104,10 @@ TEST(InputScript, BadLinesNameTheLine) {
         EXPECT_EQ(r.error.rfind(where, 0), 0u) << r.error;
         EXPECT_TRUE(r.steps.empty());
     }
+}
+
+TEST(InputScript, AFileThatCannotBeReadSaysWhy) {
+    auto r = app::loadInputScript("/nonexistent/input.jsonl");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, "there is no file /nonexistent/input.jsonl");
 }

@@ -41,8 +41,8 @@ TEST(HeadlessRun, InputScriptScreenshotMidRun) {
     TempDir dir;
     auto script = dir.path() / "input.jsonl";
     auto mid = dir.path() / "mid.png";
-    std::ofstream(script) << "{\"t\": 0.05, \"tap\": [240, 160]}\n{\"t\": 0.1, \"screenshot\": \"" << mid.string()
-                          << "\"}\n";
+    std::ofstream(script) << "{\"t\": 0.05, \"tap\": [240, 160]}\n{\"t\": 0.1, \"screenshot\": \""
+                          << mid.string() << "\"}\n";
     int status = runThanecraft({"--headless", "--frames", "12", "--size", "960x640", "--unpaced", "--input",
                                 script.string(), "--data-dir", dir.path().string()},
                                dir.path());
@@ -56,4 +56,40 @@ TEST(HeadlessRun, BadOptionsExitWithUsage) {
     EXPECT_EQ(runProcess({thanecraftExe().string(), "--frames", "zero"}, {}, err), 2);
     std::string text = readFile(err);
     EXPECT_NE(text.find("usage:"), std::string::npos);
+}
+
+TEST(HeadlessRun, FilesThatCannotBeUsedExitWithOneClearLine) {
+    TempDir dir;
+    const std::string d = dir.path().string();
+    std::ofstream(dir.path() / "bad-line.jsonl")
+        << "{\"t\": 0.1, \"tap\": [1, 2]}\n{\"t\": 0.2, \"tap\": [1]}\n";
+    std::ofstream(dir.path() / "late.jsonl")
+        << "{\"t\": 0.5, \"tap\": [1, 2]}\n{\"t\": 0.2, \"key\": \"a\"}\n";
+    std::ofstream(dir.path() / "cut.json") << "{\"serverUrl\": \"http://127.0.0.1:1/\"";
+    std::ofstream(dir.path() / "shot.jsonl") << "{\"t\": 0.1, \"screenshot\": \"" << d << "/none/a.png\"}\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--input", d + "/missing.jsonl"}, "there is no file " + d + "/missing.jsonl"},
+        {{"--input", d}, d + " is not a file"},
+        {{"--input", d + "/bad-line.jsonl"}, "line 2: \"tap\" needs [x, y]"},
+        {{"--input", d + "/late.jsonl"}, "line 2: \"t\" 0.2 comes before the 0.5 of an earlier line"},
+        {{"--settings", d + "/missing.json"}, "there is no file " + d + "/missing.json"},
+        {{"--settings", d + "/cut.json"}, "not valid JSON (line 1, column 36)"},
+        {{"--screenshot", d + "/none/x.png"}, "there is no folder " + d + "/none"},
+        {{"--input", d + "/shot.jsonl"}, "there is no folder " + d + "/none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::vector<std::string> argv = {
+            thanecraftExe().string(), "--headless", "--frames", "2", "--demo", "engine"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto err = dir.path() / "stderr.txt";
+        EXPECT_EQ(runProcess(argv, {}, err), 2);
+        std::string text = readFile(err);
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    }
 }

@@ -50,6 +50,19 @@ TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(s.serverUrl, "http://127.0.0.1:8470/"); // nothing changed
     }
+    struct Invalid {
+        const char* text;
+        const char* where;
+    };
+    for (const Invalid& c : {Invalid{"{\"serverUrl\": \"http://x/\"", "line 1, column 26"},
+                             Invalid{"{\n  \"serverUrl\": \"http://x/\",\n  oops\n}", "line 3, column 3"},
+                             Invalid{"", "line 1, column 1"}}) {
+        SCOPED_TRACE(c.text);
+        DeploymentSettings s;
+        std::string error;
+        EXPECT_FALSE(s.apply(c.text, error));
+        EXPECT_EQ(error, std::string("the settings are not valid JSON (") + c.where + ")");
+    }
     auto missing = DeploymentSettings::load("/nonexistent/settings.json");
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("/nonexistent/settings.json"), std::string::npos);
