@@ -6,6 +6,7 @@
 #include "game/controllers/WindowController.hpp"
 #include "game/views/windows/AlertWindow.hpp"
 #include "game/views/windows/ConfirmWindow.hpp"
+#include "game/views/windows/ConquestPlusWindow.hpp"
 #include "game/views/windows/NoNetWindow.hpp"
 
 #include <exception>
@@ -17,6 +18,7 @@ void MiniMediators::inject(engine::Container& c) {
     serve<AlertWindow>(c);
     serve<NoNetWindow>(c);
     serve<ConfirmWindow>(c);
+    serve<ConquestPlusWindow>(c);
 }
 
 template <class Window>

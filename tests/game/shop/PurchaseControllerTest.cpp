@@ -6,8 +6,11 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/models/ConquestModel.hpp"
 #include "game/models/Player.hpp"
+#include "game/views/components/BaseButton.hpp"
 #include "game/views/windows/AlertWindow.hpp"
+#include "game/views/windows/ConquestPlusWindow.hpp"
 #include "game/views/windows/PurchaseWindow.hpp"
 #include "tests/game/shop/ShopFixture.hpp"
 
@@ -452,6 +455,36 @@ TEST_F(PurchaseControllerTest, MissingHeartsAreBoughtWithGoldWhenThereIsEnough) 
             EXPECT_TRUE(purchases->purchaseWindow()) << "the shop opens instead";
             send(MainGameEvent::REMOVE_PURCHASE_WIN);
         }
+    }
+}
+
+TEST_F(PurchaseControllerTest, TheGetLivesWindowBuysTheMissingHeartsOrOpensTheShop) {
+    startIos();
+    gameModel->conquestLifePrice = 5;
+    struct Case {
+        const char* name;
+        std::int64_t gold;
+        bool bought;
+    };
+    for (const Case& c : {Case{"just enough gold", 15, true}, Case{"one gold short", 14, false}}) {
+        SCOPED_TRACE(c.name);
+        size_t before = requestsTo("/users/conquests/lives/add").size();
+        userModel->setHearts(2);
+        userModel->setMoney(c.gold, 0);
+        auto window = std::make_shared<game::ConquestPlusWindow>(
+            game::ConquestModel::MAX_HEARTS - userModel->getHearts(), 5);
+        scene->windows().displayWindow(window);
+        window->create(); // this scene has no small-window mediator
+        advance(game::ConquestPlusWindow::FADE_IN_TIME);
+        engine::Rectangle b = window->buyButton->getBounds(nullptr);
+        scene->tap(b.x + b.width / 2, b.y + b.height / 2);
+        idle();
+        EXPECT_EQ(requestsTo("/users/conquests/lives/add").size() - before, c.bought ? 1u : 0u);
+        EXPECT_EQ(userModel->getHearts(), c.bought ? 5 : 2);
+        EXPECT_EQ(purchases->purchaseWindow() != nullptr, !c.bought) << "the shop opens instead";
+        advance(game::ConquestPlusWindow::FADE_OUT_TIME + 0.1);
+        EXPECT_FALSE(scene->mainView->holds(window.get()));
+        if (!c.bought) send(MainGameEvent::REMOVE_PURCHASE_WIN);
     }
 }
 
