@@ -11,6 +11,7 @@
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/controllers/SoundController.hpp"
+#include "game/data/TerritoryState.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/models/Player.hpp"
 #include "game/utils/FadeUtil.hpp"
@@ -49,7 +50,14 @@ const std::array<engine::Point, ConquestMap::NUM_TERRITORIES> ConquestMap::TARGE
 const std::array<int, ConquestMap::NUM_TERRITORIES> ConquestMap::TERRITORY_Z_ORDER = {
     1, 2, 3, 4, 5, 6, 7, 9, 18, 17, 16, 15, 14, 13, 8, 12, 11, 10};
 
-void ConquestMap::init(const std::vector<int>& castleLevels) {
+void ConquestMap::init(const std::vector<std::shared_ptr<TerritoryState>>& states) {
+    std::vector<int> levels(NUM_TERRITORIES, 0);
+    for (size_t i = 0; i < states.size() && i < levels.size(); ++i)
+        if (states[i]) levels[i] = states[i]->castleLevel;
+    build(levels);
+}
+
+void ConquestMap::build(const std::vector<int>& castleLevels) {
     if (background_) {
         engine::reportError(kWhere, "init called twice; the map is already built");
         return;

@@ -20,6 +20,7 @@ namespace game {
 class ConqDefenseShield;
 class Player;
 class Territory;
+class TerritoryState;
 
 // The map of a conquest match: the background, eighteen Territory views stacked in a fixed order,
 // a knight per player slot and one defence shield. A tap on a territory's opaque pixels sends
@@ -44,9 +45,8 @@ public:
     // Territory numbers (1-based) in the order their views are added, bottom first.
     static const std::array<int, NUM_TERRITORIES> TERRITORY_Z_ORDER;
 
-    // Builds the map from the castle levels by territory index (a castle where the level is above
-    // 0; missing ones count as 0).
-    void init(const std::vector<int>& castleLevels);
+    // Builds the map from the territories' states by index: a castle where castleLevel is above 0.
+    void init(const std::vector<std::shared_ptr<TerritoryState>>& states);
 
     void setTerritoryValue(int index, std::int64_t value);
     // The owner at once; 0.5 s later the territory's arrow is withdrawn if it is still shown.
@@ -87,6 +87,7 @@ public:
     const std::shared_ptr<ConqDefenseShield>& defenseShield() const { return shield_; }
 
 private:
+    void build(const std::vector<int>& castleLevels);
     Territory* territory(int index, const char* what) const;
     bool fromMainAtlas(const engine::Image& image) const;
     std::shared_ptr<engine::Image> knightOf(const std::shared_ptr<Player>& player) const;

@@ -4,6 +4,7 @@
 #include "ConquestScene.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "engine/display/Quad.hpp"
+#include "game/data/TerritoryState.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/views/components/AnimatedArrow.hpp"
 #include "game/views/components/ConqDefenseShield.hpp"
@@ -35,9 +36,13 @@ public:
 
     std::shared_ptr<ConquestMap> buildMap() {
         auto m = scene.attach(std::make_shared<ConquestMap>());
-        std::vector<int> levels(18, 0);
-        for (int c : kCapitals) levels[c] = 3;
-        m->init(levels);
+        std::vector<std::shared_ptr<game::TerritoryState>> states;
+        for (int i = 0; i < 18; ++i) {
+            states.push_back(std::make_shared<game::TerritoryState>());
+            states.back()->id = i;
+        }
+        for (int c : kCapitals) states[c]->castleLevel = 3;
+        m->init(states);
         return m;
     }
     // A map point (the map's own units) on the stage.
