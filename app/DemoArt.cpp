@@ -1,5 +1,8 @@
 #include "app/DemoArt.hpp"
 
+#include "engine/assets/Bitmap.hpp"
+#include "engine/system/ImageEncoder.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -212,6 +215,23 @@ std::shared_ptr<engine::TextureAtlas> makeDemoAtlas() {
                          {double(at[i].first), double(at[i].second), double(pictures[i].second.width()),
                           double(pictures[i].second.height())});
     return atlas;
+}
+
+std::string portraitPng(const std::string& address) {
+    const uint32_t grounds[] = {0x9CC3E6FF, 0xE6B89CFF, 0xA8D5A2FF, 0xD9C2E9FF};
+    uint32_t ground = grounds[std::hash<std::string>{}(address) % 4];
+    const int n = 64;
+    engine::Bitmap bitmap(n, n);
+    bitmap.fill(ground);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double hx = x - 32, hy = y - 24, sx = x - 32, sy = y - 66;
+            if (hx * hx + hy * hy < 13 * 13)
+                bitmap.setPixel(x, y, 0xF1D3B3FF);
+            else if (sx * sx / 2.2 + sy * sy < 30 * 30)
+                bitmap.setPixel(x, y, 0x5A4632FF);
+        }
+    return engine::ImageEncoder::encodePng(bitmap).value_or("");
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "engine/assets/TextureAtlas.hpp"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -10,5 +11,9 @@ namespace app {
 // "shield", "panel" and "white" (nine-slice skins), "stripes" (a tile), "flag", "spark", "disc",
 // "portrait", "ring" and "plate".
 std::shared_ptr<engine::TextureAtlas> makeDemoAtlas();
+
+// A PNG portrait drawn for any address (a head and shoulders on a ground chosen by the address):
+// the demos' stand-in for the players' pictures.
+std::string portraitPng(const std::string& address);
 
 } // namespace app

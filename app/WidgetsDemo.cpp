@@ -1,4 +1,5 @@
 #include "app/WidgetsDemo.hpp"
+#include "app/DemoArt.hpp"
 #include "app/WidgetsDemoRow.hpp"
 
 #include "AssetPaths.hpp"
@@ -13,7 +14,6 @@
 #include "engine/display/TextField.hpp"
 #include "engine/kit/ListCollection.hpp"
 #include "engine/kit/VerticalLayout.hpp"
-#include "engine/system/ImageEncoder.hpp"
 #include "engine/wiring/Container.hpp"
 #include "engine/wiring/ViewManager.hpp"
 #include "game/controllers/AssetsController.hpp"
@@ -81,24 +81,6 @@ void addFlags(engine::AssetManager& store) {
         }
     store.addTexture("flag_en", engine::Texture::fromBitmap(world, 2));
     store.addTexture("flag_de", engine::Texture::fromBitmap(bands, 2));
-}
-
-// A portrait drawn for any address: a head and shoulders on a plain ground.
-std::string portraitPng(const std::string& address) {
-    const uint32_t grounds[] = {0x9CC3E6FF, 0xE6B89CFF, 0xA8D5A2FF, 0xD9C2E9FF};
-    uint32_t ground = grounds[std::hash<std::string>{}(address) % 4];
-    const int n = 64;
-    engine::Bitmap bitmap(n, n);
-    bitmap.fill(ground);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            double hx = x - 32, hy = y - 24, sx = x - 32, sy = y - 66;
-            if (hx * hx + hy * hy < 13 * 13)
-                bitmap.setPixel(x, y, 0xF1D3B3FF);
-            else if (sx * sx / 2.2 + sy * sy < 30 * 30)
-                bitmap.setPixel(x, y, 0x5A4632FF);
-        }
-    return engine::ImageEncoder::encodePng(bitmap).value_or("");
 }
 
 std::shared_ptr<game::Player> makePlayer(std::int64_t id, const std::string& name, std::uint32_t color,

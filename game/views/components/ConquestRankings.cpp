@@ -115,8 +115,11 @@ void ConquestRankings::build(const std::vector<std::shared_ptr<Player>>& players
     wonTF_ = text(left, py(0.5), captionWidth, lineHeight, UserInterfaceFactory::TEXT_COLOR);
     goldTF_ = text(left + captionWidth, py(0.5), amountWidth, lineHeight, 0xB5841F, engine::HAlign::Right);
     newPowerTF_ = text(left, py(0.61), captionWidth, lineHeight, UserInterfaceFactory::TEXT_COLOR);
-    powerTF_ = text(left + captionWidth, py(0.61), amountWidth, lineHeight, ProfileCard::POWER_COLOR,
-                    engine::HAlign::Right);
+    // The power with its gain ("1525 (+25)") ends where the gold amount ends, on one line.
+    const double powerWidth = 0.22 * paper.width;
+    powerTF_ = text(left + captionWidth + amountWidth - powerWidth, py(0.61), powerWidth, lineHeight,
+                    ProfileCard::POWER_COLOR, engine::HAlign::Right);
+    powerTF_->setWordWrap(false);
     powerTF_->setAutoScale(true);
 
     coin_ = assetsController->getImage("coin");

@@ -67,14 +67,11 @@ void PlayerPanel::drawAvatars(const std::vector<std::shared_ptr<Player>>& player
         Seat seat;
         seat.player = player;
         seat.avatar = std::make_shared<PlayerAvatar>(player);
-        addChild(seat.avatar);
 
         const double knightHeight = kKnightHeight * layout->relHeight(b.height);
         auto figure = [&](const std::string& id) {
             auto image = assetsController->getImage(id);
             layout->absPropHeightScale(*image, knightHeight);
-            // It stands on the avatar's top edge.
-            image->setPivot(0, image->texture()->height());
             image->setPosition(layout->relX(slotX + 0.6 * b.width), layout->relY(b.y - b.height));
             image->setTouchable(false);
             addChild(image);
@@ -83,6 +80,8 @@ void PlayerPanel::drawAvatars(const std::vector<std::shared_ptr<Player>>& player
         seat.glow = figure("avatarKnightBg");
         FadeUtil::setShown(*seat.glow, 0);
         seat.knight = figure("avatarKnight_" + std::to_string(player->localId));
+        // The knight peeks out behind the avatar's right edge, leaving its points readable.
+        addChild(seat.avatar);
 
         seat.avatar->drawDefault(b.width);
         layout->putInRect(*seat.avatar, engine::Rectangle{b.x, b.y, b.width, b.height});

@@ -268,6 +268,8 @@ TEST_F(TerritoryTest, TheDefenceShieldRisesSoundsAndGoes) {
         scene.advance(0.55);
         EXPECT_EQ(scene.ui.sounds.count("conqDefense"), 0u);
         EXPECT_NEAR(shield->colorLayer()->y(), 0, 1e-9);
+        EXPECT_TRUE(seen(*shield->colorLayer()));
+        EXPECT_TRUE(seen(*shield->background()));
         scene.advance(0.1);
         EXPECT_EQ(scene.ui.sounds.count("conqDefense"), 1u);
         scene.advance(1.0); // 1.65
