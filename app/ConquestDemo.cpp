@@ -79,9 +79,10 @@ ConquestDemo::ConquestDemo(engine::Stage& stage, const std::filesystem::path& st
 ConquestDemo::~ConquestDemo() {
     engine::Juggler::main().cancelAll(token_);
     subscriptions_.clear();
-    for (auto* c : {static_cast<game::BaseComponent*>(map_.get()), static_cast<game::BaseComponent*>(turnsBar_.get()),
-                    static_cast<game::BaseComponent*>(playerPanel_.get()), static_cast<game::BaseComponent*>(wheel_.get()),
-                    static_cast<game::BaseComponent*>(podium_.get())})
+    for (auto* c :
+         {static_cast<game::BaseComponent*>(map_.get()), static_cast<game::BaseComponent*>(turnsBar_.get()),
+          static_cast<game::BaseComponent*>(playerPanel_.get()),
+          static_cast<game::BaseComponent*>(wheel_.get()), static_cast<game::BaseComponent*>(podium_.get())})
         if (c) c->destroy();
     root_->removeFromParent(true);
     container_.reset();
@@ -213,8 +214,8 @@ void ConquestDemo::build() {
     wheel_->create();
 
     // A tap on a territory: the local player's knight rides there and back.
-    subscriptions_.push_back(
-        container_->dispatcher().addEventListener(game::MainGameEvent::TERRITORY_SELECTED, [this](engine::Event& e) {
+    subscriptions_.push_back(container_->dispatcher().addEventListener(
+        game::MainGameEvent::TERRITORY_SELECTED, [this](engine::Event& e) {
             const int* index = e.dataAs<int>();
             if (!index || !map_->knights()[0]) return;
             map_->showAttack(*index, players_[0]);

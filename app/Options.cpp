@@ -92,8 +92,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--input needs a file");
             r.options.input = v;
         } else if (a == "--demo") {
-            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets" && v != "ui" &&
-                               v != "conquest"))
+            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets" && v != "ui" && v != "conquest"))
                 return fail("--demo needs one of: engine, kit, widgets, ui, conquest");
             r.options.demo = v;
         } else if (a == "--device") {

@@ -43,8 +43,9 @@ TEST(ConquestDemoRun, DrawsTheMapTheWheelAndThePodium) {
     TempDir dir;
     const std::filesystem::path shots = buildDir() / "shots";
     std::filesystem::create_directories(shots);
-    const auto selection = shots / "conquest-free-selection.png", attack = shots / "conquest-attack-round.png",
-               wheel = shots / "conquest-wheel.png", podium = shots / "conquest-podium.png";
+    const auto selection = shots / "conquest-free-selection.png",
+               attack = shots / "conquest-attack-round.png", wheel = shots / "conquest-wheel.png",
+               podium = shots / "conquest-podium.png";
     for (const auto& f : {selection, attack, wheel, podium}) std::filesystem::remove(f);
     auto script = dir.path() / "input.jsonl";
     std::ofstream(script) << "{\"t\": 3.6, \"screenshot\": \"" << selection.string() << "\"}\n"

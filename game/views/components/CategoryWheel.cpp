@@ -77,8 +77,9 @@ void CategoryWheel::create() {
         iconLayer_->addChild(icon);
         icons_.push_back(icon);
 
-        auto label = uiFactory->getTF(locale ? locale->getString("LOC_" + id) : id, 0, kLabelLength * frontWidth,
-                                      layout->relHeight(kLabelHeight), false, {}, "Myriad");
+        auto label =
+            uiFactory->getTF(locale ? locale->getString("LOC_" + id) : id, 0, kLabelLength * frontWidth,
+                             layout->relHeight(kLabelHeight), false, {}, "Myriad");
         label->setHAlign(engine::HAlign::Left);
         label->setColor(LABEL_COLOR);
         label->setPivot(kLabelPivot * frontWidth, 0.55 * label->height());
@@ -160,7 +161,8 @@ void CategoryWheel::stopOn(const std::string& categoryId) {
         .start();
     if (soundController)
         juggler.tween(weak_from_this(), duration)
-            .to(engine::Accessor::field("wheelClickDelay", soundController->wheelClickDelay), REST_CLICK_INTERVAL)
+            .to(engine::Accessor::field("wheelClickDelay", soundController->wheelClickDelay),
+                REST_CLICK_INTERVAL)
             .ease(engine::ease::cubicOut)
             .start();
 }

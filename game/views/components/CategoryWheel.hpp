@@ -23,8 +23,8 @@ namespace game {
 // Angles follow the engine: positive turns clockwise on screen.
 class CategoryWheel : public BaseComponent {
 public:
-    static constexpr double DIAMETER = 85;      // percent of the viewport's height
-    static constexpr double SPIN_PERIOD = 0.5;  // seconds per turn while spinning
+    static constexpr double DIAMETER = 85;     // percent of the viewport's height
+    static constexpr double SPIN_PERIOD = 0.5; // seconds per turn while spinning
     static constexpr double STOP_TIME_PER_RADIAN = 0.2;
     static constexpr double SPIN_CLICK_INTERVAL = 0.1;
     static constexpr double REST_CLICK_INTERVAL = 0.3;

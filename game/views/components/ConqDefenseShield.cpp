@@ -16,11 +16,11 @@ namespace {
 
 using engine::DisplayProps;
 
-constexpr double kShieldHeight = 9;  // percent of the viewport's height
-constexpr double kArrowHeight = 15;  // percent of the viewport's height
-constexpr double kDropHeight = 12;   // percent of the viewport's height
-constexpr double kArrowStartX = 10;  // percent of the viewport's width
-constexpr double kArrowStartY = 6;   // percent of the viewport's height
+constexpr double kShieldHeight = 9; // percent of the viewport's height
+constexpr double kArrowHeight = 15; // percent of the viewport's height
+constexpr double kDropHeight = 12;  // percent of the viewport's height
+constexpr double kArrowStartX = 10; // percent of the viewport's width
+constexpr double kArrowStartY = 6;  // percent of the viewport's height
 
 } // namespace
 

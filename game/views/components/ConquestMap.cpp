@@ -36,15 +36,45 @@ constexpr double kReturnVanishAt = 2.0;
 } // namespace
 
 const std::array<engine::Point, ConquestMap::NUM_TERRITORIES> ConquestMap::TERRITORY_CENTERS = {{
-    {138, 86},  {365, 97},  {234, 183}, {121, 319}, {235, 295}, {224, 418},
-    {380, 261}, {521, 368}, {354, 371}, {717, 469}, {882, 375}, {768, 385},
-    {650, 291}, {774, 265}, {898, 120}, {652, 183}, {779, 118}, {583, 115},
+    {138, 86},
+    {365, 97},
+    {234, 183},
+    {121, 319},
+    {235, 295},
+    {224, 418},
+    {380, 261},
+    {521, 368},
+    {354, 371},
+    {717, 469},
+    {882, 375},
+    {768, 385},
+    {650, 291},
+    {774, 265},
+    {898, 120},
+    {652, 183},
+    {779, 118},
+    {583, 115},
 }};
 
 const std::array<engine::Point, ConquestMap::NUM_TERRITORIES> ConquestMap::TARGET_CENTERS = {{
-    {138, 70},  {365, 80},  {234, 166}, {121, 302}, {235, 278}, {224, 401},
-    {380, 244}, {521, 351}, {354, 354}, {717, 452}, {882, 358}, {768, 364},
-    {650, 274}, {774, 248}, {898, 103}, {652, 166}, {779, 101}, {583, 98},
+    {138, 70},
+    {365, 80},
+    {234, 166},
+    {121, 302},
+    {235, 278},
+    {224, 401},
+    {380, 244},
+    {521, 351},
+    {354, 354},
+    {717, 452},
+    {882, 358},
+    {768, 364},
+    {650, 274},
+    {774, 248},
+    {898, 103},
+    {652, 166},
+    {779, 101},
+    {583, 98},
 }};
 
 const std::array<int, ConquestMap::NUM_TERRITORIES> ConquestMap::TERRITORY_Z_ORDER = {
@@ -76,7 +106,8 @@ void ConquestMap::build(const std::vector<int>& castleLevels) {
     territories_.assign(NUM_TERRITORIES, nullptr);
     for (int number : TERRITORY_Z_ORDER) {
         const int i = number - 1;
-        const int level = static_cast<size_t>(i) < castleLevels.size() ? castleLevels[static_cast<size_t>(i)] : 0;
+        const int level =
+            static_cast<size_t>(i) < castleLevels.size() ? castleLevels[static_cast<size_t>(i)] : 0;
         auto territory = std::make_shared<Territory>(i, TERRITORY_CENTERS[static_cast<size_t>(i)], level > 0);
         addChild(territory);
         inject(*territory);
@@ -88,11 +119,13 @@ void ConquestMap::build(const std::vector<int>& castleLevels) {
     if (atlas_)
         for (const auto& t : territories_)
             if (!fromMainAtlas(*t->image()))
-                engine::reportError(kWhere, "territory" + std::to_string(t->id + 1) +
-                                                " is not a picture of the main atlas: taps select nothing there");
+                engine::reportError(kWhere,
+                                    "territory" + std::to_string(t->id + 1) +
+                                        " is not a picture of the main atlas: taps select nothing there");
 
     knights_ = {};
-    touch_ = on<engine::TouchEvent>(engine::DisplayEvent::TOUCH, [this](engine::TouchEvent& e) { onTouch(e); });
+    touch_ =
+        on<engine::TouchEvent>(engine::DisplayEvent::TOUCH, [this](engine::TouchEvent& e) { onTouch(e); });
 
     shield_ = std::make_shared<ConqDefenseShield>();
     addChild(shield_);
@@ -101,7 +134,8 @@ void ConquestMap::build(const std::vector<int>& castleLevels) {
 }
 
 Territory* ConquestMap::territory(int index, const char* what) const {
-    if (index >= 0 && static_cast<size_t>(index) < territories_.size() && territories_[static_cast<size_t>(index)])
+    if (index >= 0 && static_cast<size_t>(index) < territories_.size() &&
+        territories_[static_cast<size_t>(index)])
         return territories_[static_cast<size_t>(index)].get();
     engine::reportError(kWhere, std::string(what) + ": no territory " + std::to_string(index));
     return nullptr;
@@ -176,7 +210,8 @@ void ConquestMap::setCastleLevel(int index, int level) {
 // ---- knights --------------------------------------------------------------------------------
 
 std::shared_ptr<engine::Image> ConquestMap::knightOf(const std::shared_ptr<Player>& player) const {
-    if (!player || player->localId < 0 || player->localId >= static_cast<int>(knights_.size())) return nullptr;
+    if (!player || player->localId < 0 || player->localId >= static_cast<int>(knights_.size()))
+        return nullptr;
     return knights_[static_cast<size_t>(player->localId)];
 }
 
@@ -221,8 +256,16 @@ void ConquestMap::ride(const std::shared_ptr<engine::Image>& knight, int toIndex
     const double size = std::abs(knight->scaleX());
     knight->setScaleX(knight->x() > to.x ? size : -size);
     FadeUtil::fadeTo(knight, kRideFade, 1);
-    juggler.tween(knight, kRideTime).delay(kRideFade).to(DisplayProps::y(*knight), to.y).ease(engine::ease::linear).start();
-    juggler.tween(knight, kRideTime).delay(kRideFade).to(DisplayProps::x(*knight), to.x).ease(engine::ease::cubicOut).start();
+    juggler.tween(knight, kRideTime)
+        .delay(kRideFade)
+        .to(DisplayProps::y(*knight), to.y)
+        .ease(engine::ease::linear)
+        .start();
+    juggler.tween(knight, kRideTime)
+        .delay(kRideFade)
+        .to(DisplayProps::x(*knight), to.x)
+        .ease(engine::ease::cubicOut)
+        .start();
     if (vanish) FadeUtil::fadeTo(knight, kRideFade, 0, kReturnVanishAt);
 }
 
@@ -239,8 +282,8 @@ void ConquestMap::showUnselectableStatus(int index, const std::shared_ptr<Player
         t->showNonSelectableStatus(owner ? owner->inactiveColor : UNOWNED_INACTIVE_COLOR);
 }
 
-void ConquestMap::showAirStrikeSelectableStatus(const std::shared_ptr<Player>&, const std::shared_ptr<Player>&,
-                                                int index) {
+void ConquestMap::showAirStrikeSelectableStatus(const std::shared_ptr<Player>&,
+                                                const std::shared_ptr<Player>&, int index) {
     if (Territory* t = territory(index, "showAirStrikeSelectableStatus")) t->showPegasus();
 }
 

@@ -63,8 +63,8 @@ public:
     // The player's knight, placed on the capital and hidden.
     void drawAttackKnight(int index, const std::shared_ptr<Player>& player);
 
-    void showSelectableStatus(const std::shared_ptr<Player>& selectingPlayer, const std::shared_ptr<Player>& owner,
-                              int index);
+    void showSelectableStatus(const std::shared_ptr<Player>& selectingPlayer,
+                              const std::shared_ptr<Player>& owner, int index);
     void showUnselectableStatus(int index, const std::shared_ptr<Player>& owner);
     void showAirStrikeSelectableStatus(const std::shared_ptr<Player>& selectingPlayer,
                                        const std::shared_ptr<Player>& owner, int index);

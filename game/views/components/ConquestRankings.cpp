@@ -231,7 +231,8 @@ void ConquestRankings::play() {
     });
     at(9.5, [this] {
         // No change reads "+0"; a loss carries its own minus sign.
-        const std::string gain = elo_ >= 0 ? " (+" + std::to_string(elo_) + ")" : " (" + std::to_string(elo_) + ")";
+        const std::string gain =
+            elo_ >= 0 ? " (+" + std::to_string(elo_) + ")" : " (" + std::to_string(elo_) + ")";
         if (textEffects)
             textEffects->animateNumericValue(powerTF_, startPower_ + elo_, 1, startPower_, "", gain);
         else

@@ -38,7 +38,8 @@ void DuelDisplay::create(const std::vector<std::shared_ptr<Player>>& players) {
         FadeUtil::setShown(*avatar, 0);
         avatars_[player->id] = avatar;
     }
-    vsTF_ = uiFactory->getTF(locale->getString("VS"), 0, middle_.width, middle_.height, true, {}, "MyriadBold");
+    vsTF_ =
+        uiFactory->getTF(locale->getString("VS"), 0, middle_.width, middle_.height, true, {}, "MyriadBold");
     vsTF_->setPosition(layout->relX(middle_.x), layout->relY(middle_.y));
     addChild(vsTF_);
 }

@@ -28,7 +28,7 @@ using engine::DisplayProps;
 constexpr double kKnightHeight = 0.9; // of the avatar's height
 constexpr double kCardWidth = 32;     // percent of the viewport
 constexpr double kCardHeight = 30;
-constexpr double kCardGap = 0.5;      // percent of the viewport's height above the avatar
+constexpr double kCardGap = 0.5; // percent of the viewport's height above the avatar
 constexpr double kCardFade = 0.5;
 constexpr double kGlowFade = 0.5;
 constexpr double kFlyDelay = 0.8;
@@ -47,7 +47,8 @@ PlayerPanel::Box PlayerPanel::box() const {
 
 engine::Point PlayerPanel::placeOf(size_t seat) const {
     const Box b = box();
-    return {layout->relX(b.x + static_cast<double>(seat) * (b.width + b.gap) + 0.5 * b.width), layout->relY(b.y)};
+    return {layout->relX(b.x + static_cast<double>(seat) * (b.width + b.gap) + 0.5 * b.width),
+            layout->relY(b.y)};
 }
 
 void PlayerPanel::drawAvatars(const std::vector<std::shared_ptr<Player>>& players) {
@@ -104,7 +105,8 @@ void PlayerPanel::drawAvatars(const std::vector<std::shared_ptr<Player>>& player
         stageTouch_ = s->on<engine::TouchEvent>(engine::DisplayEvent::TOUCH,
                                                 [this](engine::TouchEvent& e) { onStageTouch(e); });
     else
-        engine::reportError("PlayerPanel", "drawAvatars off the stage: a tap beside the cards will not close them");
+        engine::reportError("PlayerPanel",
+                            "drawAvatars off the stage: a tap beside the cards will not close them");
 }
 
 void PlayerPanel::onAvatarTouch(size_t seat, engine::TouchEvent& e) {
@@ -150,7 +152,8 @@ void PlayerPanel::showInit(engine::Point point, const std::shared_ptr<Player>& p
 
 void PlayerPanel::setActivePlayer(const std::shared_ptr<Player>& player) {
     if (!player) return;
-    for (const auto& seat : seats_) FadeUtil::fadeTo(seat.glow, kGlowFade, seat.player->id == player->id ? 1 : 0);
+    for (const auto& seat : seats_)
+        FadeUtil::fadeTo(seat.glow, kGlowFade, seat.player->id == player->id ? 1 : 0);
 }
 
 void PlayerPanel::updatePoints() {

@@ -28,12 +28,12 @@ using engine::DisplayProps;
 
 constexpr double kCastleScale = 0.9;
 constexpr double kCastleBumpScale = 1.2;
-constexpr double kCastlePivot = 1.2;   // of the castle's height: it stands just above the centre
-constexpr double kExplosionRise = 25;  // map units above the centre
-constexpr double kPegasusRise = 3;     // map units
+constexpr double kCastlePivot = 1.2;  // of the castle's height: it stands just above the centre
+constexpr double kExplosionRise = 25; // map units above the centre
+constexpr double kPegasusRise = 3;    // map units
 constexpr double kPegasusScale = 0.8;
-constexpr double kShieldHeight = 11;   // percent of the viewport's height
-constexpr double kNumberWidth = 12;    // percent of the viewport
+constexpr double kShieldHeight = 11; // percent of the viewport's height
+constexpr double kNumberWidth = 12;  // percent of the viewport
 constexpr double kNumberHeight = 7;
 constexpr const char* kExplosionTag = "explosion";
 

@@ -76,7 +76,9 @@ public:
     const std::shared_ptr<engine::TextField>& numberTF() const { return numberTF_; }
     const std::shared_ptr<AnimatedArrow>& animatedArrow() const { return animatedArrow_; }
     // By level, empty without a castle.
-    const std::array<std::shared_ptr<engine::Image>, MAX_CASTLE_LEVEL + 1>& castles() const { return castles_; }
+    const std::array<std::shared_ptr<engine::Image>, MAX_CASTLE_LEVEL + 1>& castles() const {
+        return castles_;
+    }
     const std::shared_ptr<engine::Image>& flag() const { return flag_; }
     const std::array<std::shared_ptr<engine::Image>, 3>& explosions() const { return explosions_; }
     const std::shared_ptr<engine::MovieClip>& pegasus() const { return pegasus_; }

@@ -14,9 +14,9 @@
 namespace game {
 namespace {
 
-constexpr double kFlagWidth = 2;     // percent of the viewport's width
-constexpr double kRoundStep = 8.5;   // percent of the viewport's width
-constexpr double kPlaceStep = 2.5;   // percent of the viewport's width
+constexpr double kFlagWidth = 2;   // percent of the viewport's width
+constexpr double kRoundStep = 8.5; // percent of the viewport's width
+constexpr double kPlaceStep = 2.5; // percent of the viewport's width
 constexpr double kFade = 0.2;
 
 } // namespace
@@ -83,7 +83,8 @@ void TurnsBar::setActivePlayer(const std::vector<bool>& activeRounds, const Atta
     for (size_t r = 0; r < flags_.size(); ++r) {
         const bool activeRound = r < activeRounds.size() && activeRounds[r];
         for (size_t k = 0; k < flags_[r].size(); ++k) {
-            const std::shared_ptr<Player> place = r < order.size() && k < order[r].size() ? order[r][k] : nullptr;
+            const std::shared_ptr<Player> place =
+                r < order.size() && k < order[r].size() ? order[r][k] : nullptr;
             const bool enlarged = activeRound && activePlayer && place && place->id == activePlayer->id;
             for (auto& image : {flags_[r][k].background, flags_[r][k].colored})
                 image->setScale(enlarged ? ACTIVE_SCALE * baseScale_ : baseScale_);

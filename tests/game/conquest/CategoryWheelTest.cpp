@@ -87,7 +87,9 @@ TEST_F(CategoryWheelTest, ItStopsOnEachCategoryAndFallsSilent) {
         scene.advance(2.6);
         EXPECT_EQ(w->labels()[k]->color(), CategoryWheel::LABEL_COLOR) << "ends on the text colour";
         for (int other = 0; other < 3; ++other)
-            if (other != k) EXPECT_EQ(w->labels()[other]->color(), CategoryWheel::LABEL_COLOR);
+            if (other != k) {
+                EXPECT_EQ(w->labels()[other]->color(), CategoryWheel::LABEL_COLOR);
+            }
         w->hide();
         scene.advance(0.2);
         EXPECT_FALSE(w->visible());

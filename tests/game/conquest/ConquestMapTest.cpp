@@ -88,9 +88,9 @@ TEST_F(ConquestMapTest, InitStacksTheTerritoriesAndFitsTheMap) {
 }
 
 TEST_F(ConquestMapTest, TheHitTestReadsTheAtlasPixels) {
-    blocks.setAlpha(0, 0, 0, 0);  // a transparent corner of territory 0's picture
-    blocks.setAlpha(3, 3, 3, 49); // just below the threshold
-    blocks.setAlpha(3, 2, 3, 50); // on it
+    blocks.setAlpha(0, 0, 0, 0);         // a transparent corner of territory 0's picture
+    blocks.setAlpha(3, 3, 3, 49);        // just below the threshold
+    blocks.setAlpha(3, 2, 3, 50);        // on it
     blocks.moveTo(2, blocks.corners[1]); // index 2 (stacked above index 1) on top of index 1
     blocks.setAlpha(1, 0, 0, 0);         // where only index 2 is opaque
     blocks.moveTo(7, blocks.corners[6] + engine::Point{2, 0}); // index 7's block right beside index 6's

@@ -34,7 +34,8 @@ public:
                                 {"ConquestMessageRank_Part2_Rank_0", "is over"}})
             texts[id].text = text;
         scene.ui.locale().setTexts("en", texts);
-        for (const char* type : {MainGameEvent::CONQUEST_RESULTS_ACCEPTED, MainGameEvent::REQUEST_CONQUEST_REMATCH})
+        for (const char* type :
+             {MainGameEvent::CONQUEST_RESULTS_ACCEPTED, MainGameEvent::REQUEST_CONQUEST_REMATCH})
             subscriptions.push_back(scene.ui.dispatcher().addEventListener(
                 type, [this](engine::Event& e) { sent.push_back(e.type()); }));
         subscriptions.push_back(scene.ui.dispatcher().addEventListener(
@@ -46,8 +47,9 @@ public:
             }));
     }
 
-    std::shared_ptr<ConquestRankings> podium(std::vector<std::shared_ptr<game::Player>> slots, std::int64_t gold,
-                                             std::int64_t elo, int rank, std::int64_t start = 1500) {
+    std::shared_ptr<ConquestRankings> podium(std::vector<std::shared_ptr<game::Player>> slots,
+                                             std::int64_t gold, std::int64_t elo, int rank,
+                                             std::int64_t start = 1500) {
         auto p = scene.attach(std::make_shared<ConquestRankings>());
         p->create(slots, gold, elo, rank, start);
         return p;
@@ -85,8 +87,13 @@ TEST_F(ConquestRankingsTest, ThePlaceDecidesTheJingleTheLinesAndTheirColour) {
         {"second", {a, b, c}, 2, "conquestSecondPlaceMusic", "You came", "second", 0xA8BB2E},
         {"third", {b, c, a}, 3, "loseGameMusic", "You came", "third", 0xD69EE7},
         {"not ranked", {b, c, nullptr}, 0, "loseGameMusic", "The match", "is over", 0x000000},
-        {"a tie for first leaves the second step empty", {nullptr, a, c}, 1, "winGameMusic", "You are",
-         "the conqueror!", 0xFB8E29},
+        {"a tie for first leaves the second step empty",
+         {nullptr, a, c},
+         1,
+         "winGameMusic",
+         "You are",
+         "the conqueror!",
+         0xFB8E29},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -96,14 +103,18 @@ TEST_F(ConquestRankingsTest, ThePlaceDecidesTheJingleTheLinesAndTheirColour) {
         EXPECT_EQ(scene.ui.sounds.effects.front(), k.jingle);
         for (int slot = 0; slot < 3; ++slot) {
             EXPECT_EQ(p->avatars()[slot] != nullptr, k.slots[slot] != nullptr) << slot;
-            if (p->avatars()[slot]) EXPECT_EQ(p->avatars()[slot]->scaleY(), 0) << "squashed at first";
+            if (p->avatars()[slot]) {
+                EXPECT_EQ(p->avatars()[slot]->scaleY(), 0) << "squashed at first";
+            }
         }
         advance(8);
         EXPECT_EQ(p->line1()->text(), k.line1);
         EXPECT_EQ(p->line2()->text(), k.line2);
         EXPECT_EQ(p->line2()->color(), k.color);
         for (int slot = 0; slot < 3; ++slot)
-            if (p->avatars()[slot]) EXPECT_GT(p->avatars()[slot]->scaleY(), 0) << "risen";
+            if (p->avatars()[slot]) {
+                EXPECT_GT(p->avatars()[slot]->scaleY(), 0) << "risen";
+            }
         p->destroy();
         p->removeFromParent(true);
     }

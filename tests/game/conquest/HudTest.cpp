@@ -88,7 +88,8 @@ TEST_F(HudTest, TheActiveAttackerIsEnlargedInTheActiveRoundOnly) {
         b->setActivePlayer(c.active, order, c.player);
         for (int r = 0; r < 4; ++r)
             for (int k = 0; k < 3; ++k) {
-                bool big = std::find(c.enlarged.begin(), c.enlarged.end(), std::pair{r, k}) != c.enlarged.end();
+                bool big =
+                    std::find(c.enlarged.begin(), c.enlarged.end(), std::pair{r, k}) != c.enlarged.end();
                 const double scale = (big ? TurnsBar::ACTIVE_SCALE : 1) * b->baseScale();
                 EXPECT_NEAR(b->flags()[r][k].colored->scaleX(), scale, 1e-9) << r << "," << k;
                 EXPECT_NEAR(b->flags()[r][k].background->scaleX(), scale, 1e-9) << r << "," << k;

@@ -19,7 +19,8 @@ public:
     TerritoryTest() { conquesttest::TerritoryBlocks().install(scene); }
 
     std::shared_ptr<Territory> territory(bool castle, int index = 4) {
-        auto t = scene.attach(std::make_shared<Territory>(index, game::ConquestMap::TERRITORY_CENTERS[index], castle));
+        auto t = scene.attach(
+            std::make_shared<Territory>(index, game::ConquestMap::TERRITORY_CENTERS[index], castle));
         t->create();
         return t;
     }
@@ -83,12 +84,9 @@ TEST_F(TerritoryTest, CastleLevelsTable) {
         bool explosion; // an explosion and "towerDestroy"
     };
     const Case cases[] = {
-        {"the capital introduction", 3, 3, 3, false},
-        {"above 3 counts as 3", 1, 5, 3, false},
-        {"back to full at once", 1, 3, 3, false},
-        {"a tower falls", 3, 2, 2, true},
-        {"the last tower falls", 1, 0, 0, true},
-        {"below 0 counts as 0", 2, -1, 0, true},
+        {"the capital introduction", 3, 3, 3, false}, {"above 3 counts as 3", 1, 5, 3, false},
+        {"back to full at once", 1, 3, 3, false},     {"a tower falls", 3, 2, 2, true},
+        {"the last tower falls", 1, 0, 0, true},      {"below 0 counts as 0", 2, -1, 0, true},
         {"the same level below 3", 2, 2, 2, false},
     };
     for (const Case& c : cases) {
