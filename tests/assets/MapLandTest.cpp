@@ -175,7 +175,7 @@ TEST_F(MapLand, EachCentreHasRoomInsideItsOwnTerritory) {
         const int s = set.scale;
         for (int i = 0; i < kTerritories; ++i) {
             // the centre and everything within 8 points of it (numbers and marks sit there)
-            const int cx = kCentres[i][0] * s / 2, cy = kCentres[i][1] * s / 2, r = 8 * s;
+            const int cx = int(kCentres[i].x) * s / 2, cy = int(kCentres[i].y) * s / 2, r = 8 * s;
             int outside = 0, foreign = 0;
             for (int y = cy - r; y <= cy + r; ++y)
                 for (int x = cx - r; x <= cx + r; ++x) {

@@ -132,7 +132,7 @@ TEST_P(TerritoryTiling, TerritoriesTileTheMapWithoutOverlapsOrHolesAndHoldTheirC
                            << "): inset shared borders by half a point on each side (assets/README.md)";
 
     for (int i = 0; i < kTerritories; ++i) {
-        int x = kCentres[i][0] * scale / 2, y = kCentres[i][1] * scale / 2;
+        int x = int(kCentres[i].x) * scale / 2, y = int(kCentres[i].y) * scale / 2;
         ASSERT_LT(x, c.width);
         ASSERT_LT(y, c.height);
         EXPECT_EQ(c.owner[static_cast<size_t>(y) * c.width + x], i)
