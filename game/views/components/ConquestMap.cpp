@@ -13,6 +13,7 @@
 #include "game/controllers/SoundController.hpp"
 #include "game/data/TerritoryState.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/models/ConquestModel.hpp"
 #include "game/models/Player.hpp"
 #include "game/utils/FadeUtil.hpp"
 #include "game/views/components/AnimatedArrow.hpp"
@@ -199,8 +200,12 @@ void ConquestMap::showAttackFail(int index, bool defensePointsWon) {
     t->animatedArrow()->playFailedAttack();
     const engine::Point target = TARGET_CENTERS[static_cast<size_t>(index)];
     shield_->setPosition(target.x / 2, target.y / 2);
+    // The defender's slot colour; a territory without a defender has no colour to show.
     const std::shared_ptr<Player>& owner = t->owner();
-    shield_->playDefenseAnim(owner ? owner->color : 0xFFFFFF, defensePointsWon);
+    const bool slotted = owner && owner->localId >= 0 && owner->localId < ConquestModel::NUM_CONQ_PLAYERS;
+    shield_->playDefenseAnim(slotted ? ConquestModel::PLAYER_COLORS[static_cast<size_t>(owner->localId)]
+                                     : 0xFFFFFF,
+                             defensePointsWon);
 }
 
 void ConquestMap::setCastleLevel(int index, int level) {
