@@ -15,8 +15,10 @@
 #include "game/controllers/WindowController.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
+#include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/Player.hpp"
+#include "game/models/SocialModel.hpp"
 #include "game/models/UserModel.hpp"
 #include "game/utils/JsonRead.hpp"
 #include "game/views/screens/HomeScreen.hpp"
@@ -67,6 +69,8 @@ void CommController::inject(engine::Container& c) {
     BaseController::inject(c);
     userModel_ = &c.get<UserModel>();
     analyticsController_ = &c.get<AnalyticsController>();
+    battleModel_ = c.has<BattleModel>() ? &c.get<BattleModel>() : nullptr;
+    socialModel_ = c.has<SocialModel>() ? &c.get<SocialModel>() : nullptr;
 }
 
 // Start-up --------------------------------------------------------------------------------------
@@ -202,6 +206,9 @@ void CommController::onGuestCreated(const json& reply) {
     if (social && social->isSupported()) social->logout();
     gameModel->loggedInAsGuest = true;
     gameModel->loggedInFacebook = false;
+    // The previous account's friends and notifications are not the guest's.
+    if (battleModel_) battleModel_->clearFriends();
+    if (socialModel_) socialModel_->clear();
     applyUserInfo(reply);
     if (startup_ == Startup::UserInfo) startup_ = Startup::Done;
     localeController->loadLocalization(gameModel->guestCountryDetected);

@@ -22,6 +22,8 @@ class Network;
 namespace game {
 
 class AnalyticsController;
+class BattleModel;
+class SocialModel;
 class UserModel;
 
 // The server client and the session. Runs the start-up conversation ("server/status", then
@@ -159,6 +161,8 @@ private:
 
     UserModel* userModel_ = nullptr;
     AnalyticsController* analyticsController_ = nullptr;
+    BattleModel* battleModel_ = nullptr; // when registered: a new guest forgets the friends
+    SocialModel* socialModel_ = nullptr; // ... and the notifications
 
     std::shared_ptr<engine::DisplayObject> noNetWindow_;
     std::shared_ptr<engine::DisplayObject> logoutWin_;

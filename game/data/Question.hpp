@@ -36,7 +36,8 @@ public:
     std::vector<std::int64_t> destroyedArmyIds;
     std::int64_t destroyedArmyId = 0;
     std::int64_t categoryId = 0;
-    int attackUnitId = 0; // battle: local unit ids of the duel's two units
+    // Battle: local unit ids of the duel's two units; -1 when the server named an unknown unit.
+    int attackUnitId = 0;
     int defendUnitId = 0;
     std::string author; // who suggested it; empty when nobody
 

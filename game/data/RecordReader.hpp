@@ -21,7 +21,9 @@ public:
     using json = nlohmann::json;
     enum Presence { Required, Optional };
 
+    // The reader refers to `object`, which must outlive it.
     RecordReader(const json& object, std::string where);
+    RecordReader(const json&& object, std::string where) = delete;
 
     bool isObject() const { return object_ != nullptr; }
     // The member, or null when it is absent (never reported).

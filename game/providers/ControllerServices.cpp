@@ -13,10 +13,12 @@
 #include "game/PlatformServices.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/CacheController.hpp"
+#include "game/controllers/CommController.hpp"
 #include "game/controllers/ErrorController.hpp"
 #include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/PurchaseController.hpp"
+#include "game/controllers/SocialController.hpp"
 #include "game/controllers/SoundController.hpp"
 #include "game/events/AssetsEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
@@ -83,6 +85,11 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     purchase.billingPublicKey = platform.settings.billingPublicKey;
     c.get<PurchaseController>().setServices(std::move(purchase));
 
+    SocialController::Services social;
+    social.social = platform.native ? &platform.native->social() : nullptr;
+    social.livesObjectId = platform.settings.facebookObjectId;
+    c.get<SocialController>().setServices(std::move(social));
+
     SoundController& sound = c.get<SoundController>();
     if (platform.audio) {
         soundOutput_ = std::make_unique<MixerSoundOutput>(
@@ -105,6 +112,13 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     soundServices.attackPhase = [&conquest] { return conquest.attackPhase; };
     soundServices.isGameWinner = [&battle] { return battle.isGameWinner; };
     sound.setServices(std::move(soundServices));
+
+    // The configuration's booster prices go to the battle model.
+    CommController::Hooks session;
+    session.setBattleBoosterPrices = [&battle](const nlohmann::json& prices) {
+        battle.setBattleBoosterPrices(prices);
+    };
+    c.get<CommController>().setHooks(std::move(session));
     sound.start();
     // Requests that views send bubble up to the root rather than reaching the dispatcher.
     subscriptions_.push_back(root.addEventListener(

@@ -17,9 +17,10 @@ struct PlatformServices;
 // Hands the controllers that are not wired through the container what they use of the platform
 // and of each other: the localisation its HTTP client, storage and reply check, the image caches
 // their fetcher and storage folder, the sound controller its audio output and stored volumes,
-// the purchases the stores, the social network and the store settings; the asset store reaches
-// the assets controller. Holds what it made for them for as long as the
-// container lives.
+// the purchases the stores, the social network and the store settings, the social requests the
+// social network and the lives object id, the session its hook for the booster prices; the asset
+// store reaches the assets controller. Holds what it made for them for as long as the container
+// lives.
 class ControllerServices {
 public:
     ControllerServices(engine::Container& container, PlatformServices& platform, engine::DisplayObject& root);

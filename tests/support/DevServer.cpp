@@ -42,10 +42,12 @@ fs::path DevServer::fixturesDir(const std::string& name) {
     return testsDir() / "fixtures" / "server" / given;
 }
 
-void DevServer::writeFixturesInFrontOfDefaults(const fs::path& folder, const json& front) {
+void DevServer::writeFixturesInFrontOfDefaults(const fs::path& folder, const json& front,
+                                               const std::vector<std::string>& alsoDefaults) {
     fs::path defaults = fixturesDir("default");
     fs::create_directories(folder);
     fs::copy_file(defaults / "server.json", folder / "server.json");
+    for (const std::string& file : alsoDefaults) fs::copy_file(defaults / file, folder / file);
     fs::create_directory_symlink(defaults / "static", folder / "static");
     // File names are taken in order.
     std::ofstream(folder / "00-test.json") << front.dump(1);

@@ -26,10 +26,13 @@ public:
     DevServer& operator=(const DevServer&) = delete;
 
     static std::filesystem::path fixturesDir(const std::string& name);
-    // Makes `folder` a fixture set: the default set's entries and static files, and `front` (the
-    // object of a fixture file) in a file read before them, so that its entries answer first.
+    // Makes `folder` a fixture set: the default set's entries of server.json (and of the other
+    // default files named in `alsoDefaults`, such as "social.json") and its static files, and
+    // `front` (the object of a fixture file) in a file read before them, so that its entries
+    // answer first.
     static void writeFixturesInFrontOfDefaults(const std::filesystem::path& folder,
-                                               const nlohmann::json& front);
+                                               const nlohmann::json& front,
+                                               const std::vector<std::string>& alsoDefaults = {});
     // Whether a recorded HTTP request is one of the game's actions: not a static file, a
     // statistics post ("event") or an error report ("log/error").
     static bool isGameAction(const nlohmann::json& record);

@@ -80,7 +80,7 @@ HttpReply parseReply(const json& r, const std::string& where) {
 HttpAction parseAction(const json& a, const std::string& where) {
     static const std::set<std::string> replyKeys = {"status",  "reply", "body",  "contentType",
                                                     "headers", "delay", "close", "chunked"};
-    std::set<std::string> allowed = {"method", "path", "params", "sequence"};
+    std::set<std::string> allowed = {"method", "path", "params", "after", "sequence"};
     allowed.insert(replyKeys.begin(), replyKeys.end());
     requireOnly(a, allowed, where);
     if (!a.contains("path")) throw FixtureError{where + ": \"path\" is missing"};
@@ -93,6 +93,7 @@ HttpAction parseAction(const json& a, const std::string& where) {
         if (!a["params"].is_object()) throw FixtureError{where + ": \"params\" must be an object"};
         for (const auto& [name, value] : a["params"].items()) action.params[name] = paramText(value, where);
     }
+    if (a.contains("after")) action.after = text(a, "after", where);
     json inline_ = json::object();
     for (const auto& [key, value] : a.items())
         if (replyKeys.count(key)) inline_[key] = value;
@@ -254,15 +255,18 @@ std::optional<HttpReply> FixtureSet::answer(const std::string& method, const std
                                             const json& vars) {
     std::lock_guard<std::mutex> lock(mutex_);
     HttpAction* best = nullptr;
+    auto rank = [](const HttpAction& a) { return a.params.size() + (a.after.empty() ? 0 : 1); };
     for (auto& action : actions_) {
         if (action.method != method || action.path != path) continue;
+        if (!action.after.empty() && !requested_.count(action.after)) continue;
         bool all = std::all_of(action.params.begin(), action.params.end(),
                                [&](const std::pair<const std::string, std::string>& p) {
                                    return vars.contains(p.first) && vars[p.first].is_string() &&
                                           vars[p.first].get<std::string>() == p.second;
                                });
-        if (all && (!best || action.params.size() > best->params.size())) best = &action;
+        if (all && (!best || rank(action) > rank(*best))) best = &action;
     }
+    requested_.insert(path);
     if (!best) return std::nullopt;
     std::size_t index = std::min(best->calls, best->replies.size() - 1);
     ++best->calls;
@@ -279,6 +283,7 @@ std::vector<SocketScript> FixtureSet::scriptsFor(const std::string& trigger) con
 void FixtureSet::restartSequences() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& action : actions_) action.calls = 0;
+    requested_.clear();
 }
 
 } // namespace devserver

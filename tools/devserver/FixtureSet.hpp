@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ struct HttpAction {
     std::string method; // upper case
     std::string path;   // the request path without its first "/"
     std::map<std::string, std::string> params;
+    std::string after; // answers only once a request for this path has arrived; empty: always
     std::vector<HttpReply> replies;
     std::size_t calls = 0;
 };
@@ -60,7 +62,8 @@ public:
     void setAddresses(int httpPort, int socketPort);
 
     // The reply for one call of an action (moving its sequence on), or none when no action
-    // matches. Among matching actions the one naming the most parameters wins, then file order.
+    // matches. Among matching actions the one naming the most parameters wins (an `after` counts
+    // as one), then file order. Every call counts as a request for `after`.
     std::optional<HttpReply> answer(const std::string& method, const std::string& path,
                                     const nlohmann::json& vars);
 
@@ -71,13 +74,14 @@ public:
 
     const std::filesystem::path& staticDir() const { return staticDir_; }
 
-    // Every sequence starts again from its first reply.
+    // Every sequence starts again from its first reply, and no request counts as arrived.
     void restartSequences();
 
 private:
     bool loadFile(const std::filesystem::path& file, std::string& error);
 
     std::vector<HttpAction> actions_;
+    std::set<std::string> requested_; // paths that have had a request
     std::vector<SocketScript> scripts_;
     std::filesystem::path staticDir_;
     std::vector<std::pair<std::string, std::string>> placeholders_;

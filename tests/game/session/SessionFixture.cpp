@@ -20,10 +20,11 @@ SessionTest::~SessionTest() {
     game::GameMain::PUSH_NOTIF_TOKEN.clear();
 }
 
-void SessionTest::useServer(const json& http, const json& socket) {
+void SessionTest::useServer(const json& http, const json& socket,
+                            const std::vector<std::string>& alsoDefaults) {
     fs::path folder = dir.path() / "fixtures";
     testing_support::DevServer::writeFixturesInFrontOfDefaults(
-        folder, {{"comment", "the test's own entries"}, {"http", http}, {"socket", socket}});
+        folder, {{"comment", "the test's own entries"}, {"http", http}, {"socket", socket}}, alsoDefaults);
     server = std::make_unique<testing_support::DevServer>(folder.string());
 }
 
@@ -33,6 +34,8 @@ void SessionTest::start() {
         [this](engine::Container& c) {
             gameModel = c.make<game::GameModel>();
             userModel = c.make<game::UserModel>();
+            battleModel = c.make<game::BattleModel>();
+            socialModel = c.make<game::SocialModel>();
             navigation = c.make<game::NavigationController>();
             c.make<game::WindowController>();
             c.make<game::ErrorController>();
@@ -47,18 +50,25 @@ void SessionTest::start() {
                                                        [this](const engine::ErrorReport& r) {
                                                            reports.push_back(r.where + ": " + r.message);
                                                        }});
+            game::CommController::Hooks hooks;
+            hooks.setBattleBoosterPrices = [this](const json& prices) {
+                battleModel->setBattleBoosterPrices(prices);
+            };
             if (realWindows) {
                 c.make<game::MiniMediators>();
             } else {
-                game::CommController::Hooks hooks;
                 hooks.makeWindow = [this](const game::CommController::WindowRequest& request) {
                     auto window = std::make_shared<FakeWindow>(request);
                     windows.push_back(window);
                     return window;
                 };
-                comm->setHooks(hooks);
             }
+            comm->setHooks(hooks);
             userController = c.make<game::UserController>();
+            if (withSocial) {
+                socialController = c.make<game::SocialController>();
+                socialController->setServices({&social, "life-object"});
+            }
             // Its services are given before the start, so the session controller's own wiring
             // (the language report) is what the tests see.
             game::LocaleController::Services locale;

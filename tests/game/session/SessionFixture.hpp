@@ -9,10 +9,13 @@
 #include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/NavigationController.hpp"
+#include "game/controllers/SocialController.hpp"
 #include "game/controllers/UserController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/events/NavigationEvent.hpp"
+#include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
+#include "game/models/SocialModel.hpp"
 #include "game/models/UserModel.hpp"
 #include "tests/support/DevServer.hpp"
 #include "tests/support/ErrorCapture.hpp"
@@ -52,8 +55,10 @@ public:
     ~SessionTest() override;
 
     // The local game server with the default fixtures, `http` entries and `socket` scripts in
-    // front of them (they answer first where they name as many parameters).
-    void useServer(const json& http = json::array(), const json& socket = json::array());
+    // front of them (they answer first where they name as many parameters). `alsoDefaults` names
+    // further default fixture files to take ("social.json").
+    void useServer(const json& http = json::array(), const json& socket = json::array(),
+                   const std::vector<std::string>& alsoDefaults = {});
     // Builds and starts the container: the session controller asks "server/status" at once.
     void start();
 
@@ -108,6 +113,7 @@ public:
     std::shared_ptr<game::LocalDataController> localData;
     std::string statisticsUrl; // empty: the local game server
     bool realWindows = false;  // the game's own windows instead of FakeWindows
+    bool withSocial = false;   // the social controller too, on the fake social network
     std::vector<std::shared_ptr<FakeWindow>> windows;
 
     std::unique_ptr<test_support::UiScene> scene;
@@ -117,6 +123,9 @@ public:
     std::shared_ptr<game::AnalyticsController> analytics;
     std::shared_ptr<game::UserController> userController;
     std::shared_ptr<game::NavigationController> navigation;
+    std::shared_ptr<game::BattleModel> battleModel; // given the configuration's booster prices
+    std::shared_ptr<game::SocialModel> socialModel;
+    std::shared_ptr<game::SocialController> socialController; // when withSocial
 
 private:
     struct Dispatched {

@@ -289,3 +289,14 @@ TEST(DevServer, FixedPortPutsTheSocketOnTheNextPort) {
     EXPECT_EQ(dataOf(get(server, "/server/config"))["socket_server"],
               "127.0.0.1:" + std::to_string(port + 1));
 }
+
+TEST(DevServer, AnActionAfterAnotherAnswersOnceThatOneWasAsked) {
+    DevServer server("scripted");
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "guest");
+    httplib::Client client("127.0.0.1", server.httpPort());
+    ASSERT_EQ(client.Post("/login", "", "text/plain")->status, 200);
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "player");
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "player");
+    server.reset();
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "guest") << "a reset forgets what was asked";
+}
