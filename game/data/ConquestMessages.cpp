@@ -1,9 +1,12 @@
 #include "game/data/ConquestMessages.hpp"
 
 #include "engine/core/ErrorReport.hpp"
+#include "game/data/Answer.hpp"
+#include "game/data/Question.hpp"
 #include "game/models/Player.hpp"
 #include "game/serverclient/handlers/JsonNumber.hpp"
 #include "game/utils/JsonRead.hpp"
+#include "game/utils/NumericText.hpp"
 
 #include <cmath>
 #include <limits>
@@ -536,6 +539,18 @@ std::optional<json> ConquestRequests::answer(double value) {
         return std::nullopt;
     }
     return json{{"value", jsonNumber(value)}};
+}
+
+std::optional<double> ConquestRequests::answerValue(const Question& question, const Answer& answer) {
+    const std::string& text = question.isNumeric() ? answer.text : answer.id;
+    if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt; // nothing typed
+    std::optional<NumericText::Value> value = NumericText::parse(text);
+    if (!value) {
+        report("questions_setAnswer", question.isNumeric() ? "the typed answer is not a number; not sent"
+                                                           : "the option's id is not a number; not sent");
+        return std::nullopt;
+    }
+    return static_cast<double>(value->whole) + value->fraction;
 }
 
 std::optional<json> ConquestRequests::useBooster(const std::string& type) {

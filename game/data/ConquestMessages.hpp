@@ -12,7 +12,9 @@
 
 namespace game {
 
+class Answer;
 class Player;
+class Question;
 
 // The payloads of a conquest match over the socket, as typed records.
 //
@@ -162,6 +164,8 @@ struct QuestionResultsMessage {
 struct BoosterOffer {
     std::string type;
     std::int64_t price = 0; // gold
+    // Affordable with this much gold: a price equal to the gold is.
+    bool usableWith(std::int64_t gold) const { return price <= gold; }
 };
 
 // "observer_showBoosters": the boosters offered now.
@@ -265,6 +269,10 @@ struct ConquestRequests {
     // "questions_setAnswer": a whole value travels without a fraction. Nothing, reported, for a
     // value that is not finite.
     static std::optional<nlohmann::json> answer(double value);
+    // The value the local player's answer travels as: for a numeric question the typed number,
+    // for a multiple-choice question the chosen option's id as a number. Nothing for an empty
+    // answer (nothing was typed), and nothing, reported, for one that is not a number.
+    static std::optional<double> answerValue(const Question& question, const Answer& answer);
     // "boosters_use". Nothing, reported, for an empty type.
     static std::optional<nlohmann::json> useBooster(const std::string& type);
 };

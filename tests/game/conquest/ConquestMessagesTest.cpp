@@ -1,4 +1,6 @@
 #include "game/data/ConquestMessages.hpp"
+#include "game/data/Answer.hpp"
+#include "game/data/Question.hpp"
 #include "game/data/TerritoryState.hpp"
 #include "game/models/Player.hpp"
 
@@ -584,6 +586,36 @@ TEST(ConquestMessages, RequestsCarryTerritoryNumbersAndRefuseWhatCannotBeSent) {
     EXPECT_FALSE(ConquestRequests::answer(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(ConquestRequests::useBooster(""));
     EXPECT_EQ(errors.reports.size(), 5u);
+}
+
+TEST(ConquestMessages, AnAnswerTravelsAsItsNumberAndAnEmptyOneNotAtAll) {
+    Question numeric(Question::DIGITAL_INPUT), choice(Question::MULTIPLE_SELECTION);
+    auto answer = [](std::string text, std::string id = {}) {
+        Answer a;
+        a.text = std::move(text);
+        a.id = std::move(id);
+        return a;
+    };
+    ErrorCapture errors;
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("1987")), 1987);
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("007")), 7);
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("-2.5")), -2.5);
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("")), std::nullopt);
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("  ")), std::nullopt);
+    // A multiple-choice answer sends the option's id, not its text.
+    EXPECT_EQ(ConquestRequests::answerValue(choice, answer("Paris", "3")), 3);
+    EXPECT_EQ(ConquestRequests::answerValue(choice, answer("Paris", "")), std::nullopt);
+    EXPECT_TRUE(errors.reports.empty()) << allReports(errors);
+    EXPECT_EQ(ConquestRequests::answerValue(numeric, answer("12a")), std::nullopt);
+    EXPECT_EQ(ConquestRequests::answerValue(choice, answer("3", "x")), std::nullopt);
+    EXPECT_EQ(errors.reports.size(), 2u);
+}
+
+TEST(ConquestMessages, ABoosterIsUsableUpToThePlayersGold) {
+    BoosterOffer offer{"questionAverage", 30};
+    EXPECT_TRUE(offer.usableWith(30));
+    EXPECT_TRUE(offer.usableWith(31));
+    EXPECT_FALSE(offer.usableWith(29));
 }
 
 TEST(TerritoryStateRecord, FillsFromItsOwnFieldsOnly) {
