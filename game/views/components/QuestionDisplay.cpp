@@ -582,13 +582,19 @@ void QuestionDisplay::showMultipleSelectionAnswer(const std::vector<std::shared_
 }
 
 void QuestionDisplay::removeAnswers(const std::vector<std::int64_t>& fiftyFiftyAnswerIds) {
+    std::vector<std::string> ids;
+    ids.reserve(fiftyFiftyAnswerIds.size());
+    for (std::int64_t id : fiftyFiftyAnswerIds) ids.push_back(std::to_string(id));
+    removeAnswers(ids);
+}
+
+void QuestionDisplay::removeAnswers(const std::vector<std::string>& fiftyFiftyAnswerIds) {
     for (const auto& button : buttons_) {
         if (!button) continue;
         const std::shared_ptr<Answer>& option = button->answer();
-        std::optional<NumericText::Value> id = option ? NumericText::parse(option->id) : std::nullopt;
-        const bool kept = id && !option->id.empty() && id->fraction == 0 &&
-                          std::find(fiftyFiftyAnswerIds.begin(), fiftyFiftyAnswerIds.end(), id->whole) !=
-                              fiftyFiftyAnswerIds.end();
+        const bool kept =
+            option && std::any_of(fiftyFiftyAnswerIds.begin(), fiftyFiftyAnswerIds.end(),
+                                  [&option](const std::string& id) { return sameId(id, option->id); });
         if (kept) continue;
         // Not pressable from the moment it starts to go.
         button->setTouchable(false);
@@ -596,12 +602,10 @@ void QuestionDisplay::removeAnswers(const std::vector<std::int64_t>& fiftyFiftyA
     }
 }
 
-void QuestionDisplay::displayBarGraphs(const std::vector<AnswerPercentage>& percentages) {
-    for (const auto& button : buttons_) {
-        if (!button || !button->answer()) continue;
-        for (const AnswerPercentage& entry : percentages)
-            if (sameId(entry.id, button->answer()->id)) button->showPercentage(entry.percent);
-    }
+void QuestionDisplay::showPercentage(const std::string& optionId, double percent) {
+    for (const auto& button : buttons_)
+        if (button && button->answer() && sameId(optionId, button->answer()->id))
+            button->showPercentage(percent);
 }
 
 void QuestionDisplay::hideQuestion() {

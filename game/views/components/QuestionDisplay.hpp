@@ -57,11 +57,6 @@ public:
     // Desktop builds take digits and Enter from the keyboard; phone builds switch it off.
     static bool keyboardInput;
 
-    struct AnswerPercentage {
-        std::string id; // an option's id
-        double percent = 0;
-    };
-
     void inject(engine::Container& container) override;
     // Builds every child for the phone or tablet layout; transparent, invisible and untouchable.
     void create();
@@ -87,10 +82,16 @@ public:
     // none) pulses 1.5 s later.
     void showMultipleSelectionAnswer(const std::vector<std::shared_ptr<Answer>>& answers,
                                      const std::string& rightAnswer = "");
-    // 50/50: the options whose id is not among the ids fade out.
+    // 50/50: the options whose id is not among the ids fade out. Ids given as texts (the conquest
+    // socket's) name their options by value, as numbers do.
     void removeAnswers(const std::vector<std::int64_t>& fiftyFiftyAnswerIds);
-    // Distribution: each option with an entry shows its percentage.
-    void displayBarGraphs(const std::vector<AnswerPercentage>& percentages);
+    void removeAnswers(const std::vector<std::string>& fiftyFiftyAnswerIds);
+    // Distribution: each option named by an entry shows its percentage. An entry is any record
+    // with `id` (the option's id as text) and `percent` (both models' distributions).
+    template <class Entries>
+    void displayBarGraphs(const Entries& percentages) {
+        for (const auto& entry : percentages) showPercentage(entry.id, entry.percent);
+    }
     // Clears the options' marks and the rows, closes input, empties the field and fades out.
     void hideQuestion();
 
@@ -129,6 +130,7 @@ private:
     void cancelPendingSteps();
     void later(double seconds, std::function<void()> step, const char* tag = REVEAL_TAG);
     void burstAt(double x, double y);
+    void showPercentage(const std::string& optionId, double percent);
     void onDigit(int digit);
     void onBackspace();
     void onOptionPressed(std::size_t index);

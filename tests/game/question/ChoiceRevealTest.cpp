@@ -1,4 +1,5 @@
 #include "engine/display/ParticleSystem.hpp"
+#include "game/data/ConquestMessages.hpp"
 #include "game/views/components/MultipleChoiceButton.hpp"
 #include "tests/game/question/DisplayFixture.hpp"
 
@@ -102,13 +103,21 @@ TEST_F(ChoiceRevealTest, TheRightOptionPulsesAfterASecondAndAHalf) {
 }
 
 TEST_F(ChoiceRevealTest, FiftyFiftyKeepsTheRightOptionAndOneOtherUntilTheReveal) {
-    display->removeAnswers({2, 4});
+    // Battle ids are numbers, conquest ids texts: both name their options.
+    display->removeAnswers(std::vector<std::string>{"2", "4"});
     scene.advance(0.35);
     EXPECT_FALSE(button(0).visible());
     EXPECT_TRUE(button(1).visible());
     EXPECT_FALSE(button(2).visible());
     EXPECT_TRUE(button(3).visible());
     EXPECT_FALSE(button(0).touchable());
+    ask();
+    display->removeAnswers(std::vector<std::int64_t>{2, 4});
+    scene.advance(0.35);
+    EXPECT_FALSE(button(0).visible());
+    EXPECT_TRUE(button(1).visible());
+    EXPECT_FALSE(button(2).visible());
+    EXPECT_TRUE(button(3).visible());
 
     display->showMultipleSelectionAnswer({q::choice(*players[0], 2)}, "2");
     scene.advance(0.6);
@@ -119,7 +128,7 @@ TEST_F(ChoiceRevealTest, FiftyFiftyKeepsTheRightOptionAndOneOtherUntilTheReveal)
 
     // An empty list keeps none.
     ask();
-    display->removeAnswers({});
+    display->removeAnswers(std::vector<std::int64_t>{});
     scene.advance(0.35);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(button(i).visible());
     // A question that follows without a reveal shows all four again.
@@ -128,7 +137,7 @@ TEST_F(ChoiceRevealTest, FiftyFiftyKeepsTheRightOptionAndOneOtherUntilTheReveal)
 }
 
 TEST_F(ChoiceRevealTest, TheDistributionShowsPercentagesUntilTheNextQuestion) {
-    display->displayBarGraphs({{"1", 33.5}, {"2", 0}, {"4", 100}, {"9", 50}});
+    display->displayBarGraphs(std::vector<game::AnswerShare>{{"1", 33.5}, {"2", 0}, {"4.0", 100}, {"9", 50}});
     scene.advance(0.35);
     const double w = button(0).width();
     EXPECT_EQ(button(0).optionTF()->text(), "Rhine (34%)");
