@@ -226,7 +226,8 @@ void MultipleChoiceButton::pulseRightAnswer() {
 
 void MultipleChoiceButton::stopAnimations() {
     auto& juggler = engine::Juggler::main();
-    juggler.killTweensOf(engine::Owner(weak_from_this()));
+    // Its fades, not the press bounce: a reveal may start inside the press that answered.
+    juggler.killTweensOf(engine::Owner(weak_from_this()), "alpha");
     if (background_) juggler.killTweensOf(engine::Owner(background_));
     if (bar_) juggler.killTweensOf(engine::Owner(bar_));
     for (const auto& stripe : stripes_)

@@ -158,12 +158,16 @@ TEST_F(ChoiceRevealTest, TheDistributionShowsPercentagesUntilTheNextQuestion) {
 }
 
 TEST_F(ChoiceRevealTest, ConquestMarksTheLocalChoiceFirstThenRevealsAll) {
+    // The conquest screen's mediator marks its player on the option and echoes it back at once,
+    // inside the press.
+    auto echo = scene.dispatcher().on<game::QuestionEvent>(
+        game::QuestionEvent::SEND_ANSWER, [this](game::QuestionEvent& e) {
+            e.answer->givenByPlayer = players[0];
+            e.answer->multipleChoiceId = 4;
+            display->showMultipleSelectionAnswer({e.answer});
+        });
     scene.tapOn(button(3));
     ASSERT_EQ(answers.size(), 1u);
-    // The conquest screen's mediator marks its player on the option and echoes it back.
-    answers[0]->givenByPlayer = players[0];
-    answers[0]->multipleChoiceId = 4;
-    display->showMultipleSelectionAnswer({answers[0]});
     scene.advance(0.6);
     EXPECT_TRUE(button(3).markers()[0]->visible());
     EXPECT_EQ(stripesShown(3), 1);
@@ -174,6 +178,22 @@ TEST_F(ChoiceRevealTest, ConquestMarksTheLocalChoiceFirstThenRevealsAll) {
     EXPECT_EQ(stripesShown(0), 1);
     EXPECT_EQ(scene.sounds.count("showRightAnswer"), 1u);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(ChoiceRevealTest, ARevealStartedInsideThePressLeavesTheBounceAlone) {
+    auto echo = scene.dispatcher().on<game::QuestionEvent>(
+        game::QuestionEvent::SEND_ANSWER,
+        [this](game::QuestionEvent& e) { display->showMultipleSelectionAnswer({e.answer}); });
+    const double scale = button(3).scaleX();
+    for (int question = 0; question < 2; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question + 1));
+        ask();
+        scene.tapOn(button(3));
+        scene.advance(0.1);
+        EXPECT_GT(button(3).scaleX(), 1.05 * scale); // mid-bounce
+        scene.advance(0.3);
+        EXPECT_DOUBLE_EQ(button(3).scaleX(), scale);
+    }
 }
 
 } // namespace
