@@ -49,12 +49,12 @@ std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mip
             Bitmap half = halve(*level);
             next->width_ = half.width();
             next->height_ = half.height();
-            next->pixels_ = std::make_shared<const Bitmap>(std::move(half));
+            next->pixels_ = std::make_shared<Bitmap>(std::move(half));
             s->mips_.push_back(next);
             level = next->pixels_.get();
         }
     }
-    s->pixels_ = std::make_shared<const Bitmap>(std::move(bitmap));
+    s->pixels_ = std::make_shared<Bitmap>(std::move(bitmap));
     return s;
 }
 
@@ -69,6 +69,36 @@ void TextureSource::setKeepPixels(bool keep) {
 
 void TextureSource::uploaded() const {
     if (!keepPixels_) pixels_.reset();
+}
+
+void TextureSource::pixelsChanged(int x, int y, int w, int h) {
+    x = std::max(0, x);
+    y = std::max(0, y);
+    w = std::min(width_ - x, w);
+    h = std::min(height_ - y, h);
+    if (w <= 0 || h <= 0) return;
+    if (changed_.w == 0) {
+        changed_ = {x, y, w, h};
+    } else {
+        int right = std::max(changed_.x + changed_.w, x + w),
+            bottom = std::max(changed_.y + changed_.h, y + h);
+        changed_.x = std::min(changed_.x, x);
+        changed_.y = std::min(changed_.y, y);
+        changed_.w = right - changed_.x;
+        changed_.h = bottom - changed_.y;
+    }
+    ++version_;
+}
+
+TextureSource::Region TextureSource::changedSince(uint64_t version) const {
+    if (version >= version_) return {};
+    if (version < sentVersion_) return {0, 0, width_, height_};
+    return changed_;
+}
+
+void TextureSource::changesSent() const {
+    sentVersion_ = version_;
+    changed_ = {};
 }
 
 const TextureSource& TextureSource::mipLevel(size_t level) const {

@@ -35,11 +35,25 @@ public:
     // Called by a renderer once its GPU copy exists.
     void uploaded() const;
 
+    // Pictures drawn into on the CPU after their upload (glyph pages): write through
+    // editablePixels(), then tell pixelsChanged() the rectangle; renderers whose copy is of an
+    // older version() send changedSince() again. Null for render targets and released pixels.
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Bitmap* editablePixels() { return renderTarget_ ? nullptr : pixels_.get(); }
+    void pixelsChanged(int x, int y, int w, int h);
+    // What changed after `version` (the whole picture when that is older than what is kept),
+    // and marking everything up to now as sent.
+    Region changedSince(uint64_t version) const;
+    void changesSent() const;
+
     size_t mipLevelCount() const { return mips_.size(); }
     // Level 1 is half the size of this source, level 2 a quarter, ...; 0 or out of range: this.
     const TextureSource& mipLevel(size_t level) const;
 
-    // Bumped when a render target is drawn again, so cached copies know they are stale.
+    // Bumped when a render target is drawn again, or pixels change, so cached copies know they
+    // are stale.
     uint64_t version() const { return version_; }
     void touch() { ++version_; }
 
@@ -52,7 +66,9 @@ private:
     bool renderTarget_;
     bool keepPixels_ = true;
     uint64_t version_ = 0;
-    mutable std::shared_ptr<const Bitmap> pixels_;
+    mutable uint64_t sentVersion_ = 0; // changed_ holds every change after this version
+    mutable Region changed_;
+    mutable std::shared_ptr<Bitmap> pixels_;
     std::vector<std::shared_ptr<TextureSource>> mips_;
 };
 

@@ -15,42 +15,32 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
-FontCache::~FontCache() {
-    for (auto& e : entries_) TTF_CloseFont(e.font);
-    entries_.clear();
-    if (initialised_) TTF_Quit();
-}
-
-TTF_Font* FontCache::get(const std::string& file, int pixelSize, bool emboldened) {
+std::shared_ptr<Font> FontCache::get(const std::string& file, int pixelSize, bool emboldened) {
     if (file.empty() || pixelSize <= 0) return nullptr;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->size == pixelSize && it->bold == emboldened && it->file == file) {
-            entries_.splice(entries_.begin(), entries_, it);
-            return entries_.front().font;
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it) {
+        const Font& f = **it;
+        if (f.pixelSize() == pixelSize && f.emboldened() == emboldened && f.file() == file) {
+            fonts_.splice(fonts_.begin(), fonts_, it);
+            return fonts_.front();
         }
     }
-    if (!initialised_) {
+    if (!library_) {
         if (failedInit_) return nullptr;
-        if (TTF_Init() != 0) {
+        library_ = Font::makeLibrary();
+        if (!library_) {
             failedInit_ = true;
-            reportError("fonts", std::string("cannot start the font renderer: ") + TTF_GetError());
+            reportError("fonts", "cannot start the font renderer");
             return nullptr;
         }
-        initialised_ = true;
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) {
+    std::shared_ptr<Font> font(new Font(library_, file, pixelSize, emboldened));
+    if (!font->open()) {
         static std::set<std::string> reported;
-        if (reported.insert(file).second) reportError("fonts", "cannot open " + file + ": " + TTF_GetError());
+        if (reported.insert(file).second) reportError("fonts", "cannot open " + file);
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (emboldened) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    entries_.push_front({file, pixelSize, emboldened, font});
-    while (entries_.size() > kMaxFonts) {
-        TTF_CloseFont(entries_.back().font);
-        entries_.pop_back();
-    }
+    fonts_.push_front(font);
+    while (fonts_.size() > kMaxFonts) fonts_.pop_back();
     return font;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/display/TextField.hpp"
 #include "engine/display/FontCache.hpp"
 #include "engine/display/FontTable.hpp"
+#include "engine/display/GlyphAtlas.hpp"
 #include "engine/render/Painter.hpp"
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr double kMinFontSize = 4;
-constexpr int kMaxRasterSide = 4096;
 
 // Replaces bytes that are not well-formed UTF-8 with U+FFFD.
 std::string sanitiseUtf8(const std::string& in) {
@@ -42,57 +40,12 @@ size_t nextChar(const std::string& s, size_t i) {
     return i;
 }
 
-int measure(TTF_Font* font, const std::string& s) {
-    if (s.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n') {
-            std::string line = text.substr(start, i - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(line);
-            start = i + 1;
-        }
-    }
-    return out;
-}
-
-// Greedy word wrap; a word wider than the line is broken between characters.
-std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int maxWidth) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t i = 0;
-    while (i <= paragraph.size()) {
-        size_t end = paragraph.find(' ', i);
-        if (end == std::string::npos) end = paragraph.size();
-        std::string word = paragraph.substr(i, end - i);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (measure(font, candidate) <= maxWidth) {
-            line = candidate;
-        } else {
-            if (!line.empty()) lines.push_back(line);
-            line.clear();
-            while (!word.empty() && measure(font, word) > maxWidth) {
-                size_t cut = nextChar(word, 0);
-                for (size_t next = nextChar(word, cut); cut < word.size(); next = nextChar(word, next)) {
-                    if (measure(font, word.substr(0, next)) > maxWidth || next > word.size()) break;
-                    cut = next;
-                }
-                lines.push_back(word.substr(0, cut));
-                word = word.substr(cut);
-            }
-            line = word;
-        }
-        i = end + 1;
-    }
-    lines.push_back(line);
-    return lines;
+// The first `limit` characters, and an ellipsis when there were more.
+std::string cut(const std::string& text, size_t limit) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); i = nextChar(text, i))
+        if (++chars > limit) return text.substr(0, i) + "\xE2\x80\xA6";
+    return text;
 }
 
 } // namespace
@@ -106,7 +59,7 @@ TextField::TextField(double width, double height, std::string text, std::string 
 
 void TextField::changed() {
     layout_.reset();
-    rasterValid_ = false;
+    placed_ = false;
 }
 
 void TextField::setText(std::string text) {
@@ -182,39 +135,33 @@ VAlign TextField::vAlignFromName(const std::string& name) {
     return VAlign::Center;
 }
 
+std::string TextField::shownText() const {
+    return cut(text_, kMaxShownCharacters);
+}
+
 const TextField::Layout& TextField::layout(double scale) const {
     if (layout_ && std::abs(layout_->scale - scale) < 1e-9) return *layout_;
     Layout l;
     l.scale = scale;
     FontTable::Face face = FontTable::instance().faceFor(fontName_, bold_);
-    l.file = face.file;
-    l.emboldened = face.emboldened;
     const int boxW = static_cast<int>(std::floor(boxWidth_ * scale + 1e-6));
     const int boxH = static_cast<int>(std::floor(boxHeight_ * scale + 1e-6));
+    const std::string shown = shownText();
     double size = fontSize_;
     while (true) {
         l.fontSize = size;
-        l.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+        int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
         l.lines.clear();
-        l.widths.clear();
-        TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize, l.emboldened);
-        if (!font) break;
-        l.lineSkip = TTF_FontLineSkip(font);
-        l.lineHeight = TTF_FontHeight(font);
-        for (const auto& para : splitLines(text_)) {
-            if (wordWrap_ && boxW > 0) {
-                for (auto& line : wrap(font, para, boxW)) l.lines.push_back(std::move(line));
-            } else {
-                l.lines.push_back(para);
-            }
-        }
-        int widest = 0;
-        for (const auto& line : l.lines) {
-            l.widths.push_back(measure(font, line));
-            widest = std::max(widest, l.widths.back());
-        }
-        int blockH = l.lines.empty() ? 0 : static_cast<int>(l.lines.size() - 1) * l.lineSkip + l.lineHeight;
-        bool fits = widest <= boxW && blockH <= boxH;
+        l.glyphs.clear();
+        l.font = FontCache::instance().get(face.file, pixelSize, face.emboldened);
+        if (!l.font) break;
+        l.lineSkip = l.font->lineSkip();
+        l.lineHeight = l.font->height();
+        TextLayout set(*l.font, shown, wordWrap_ ? boxW : 0);
+        l.lines = set.lines();
+        l.glyphs = set.glyphs();
+        int blockH = static_cast<int>(l.lines.size() - 1) * l.lineSkip + l.lineHeight;
+        bool fits = set.widest() <= boxW && blockH <= boxH;
         if (!autoScale_ || fits || size <= kMinFontSize) break;
         size = std::max(kMinFontSize, size - 1);
     }
@@ -225,15 +172,15 @@ const TextField::Layout& TextField::layout(double scale) const {
                  : vAlign_ == VAlign::Bottom ? boxHeight_ - blockHu
                                              : (boxHeight_ - blockHu) / 2;
     double left = boxWidth_, right = 0;
-    for (int w : l.widths) {
-        double wu = w / scale;
+    for (const auto& line : l.lines) {
+        double wu = line.width / scale;
         double x = hAlign_ == HAlign::Left    ? 0
                    : hAlign_ == HAlign::Right ? boxWidth_ - wu
                                               : (boxWidth_ - wu) / 2;
         left = std::min(left, x);
         right = std::max(right, x + wu);
     }
-    bool empty = l.widths.empty() || right <= left;
+    bool empty = l.lines.empty() || right <= left;
     l.bounds =
         empty ? Rectangle{boxWidth_ / 2, boxHeight_ / 2, 0, 0} : Rectangle{left, top, right - left, blockHu};
     layout_ = std::move(l);
@@ -241,86 +188,83 @@ const TextField::Layout& TextField::layout(double scale) const {
 }
 
 double TextField::renderedFontSize() const {
-    return layout(textureScale_ > 0 ? textureScale_ : 1).fontSize;
+    return layout(placedScale_ > 0 ? placedScale_ : 1).fontSize;
 }
 
 Rectangle TextField::textBounds() const {
-    return layout(textureScale_ > 0 ? textureScale_ : 1).bounds;
+    return layout(placedScale_ > 0 ? placedScale_ : 1).bounds;
 }
 
 size_t TextField::lineCount() const {
-    return layout(textureScale_ > 0 ? textureScale_ : 1).lines.size();
+    return layout(placedScale_ > 0 ? placedScale_ : 1).lines.size();
 }
 
-void TextField::rasterise(double scale) {
+void TextField::place(double scale, bool again) {
     const Layout& l = layout(scale);
-    texture_.reset();
-    rasterValid_ = true;
-    textureScale_ = scale;
-    TTF_Font* font = FontCache::instance().get(l.file, l.pixelSize, l.emboldened);
-    if (!font || l.lines.empty()) return;
+    runs_.clear();
+    placed_ = true;
+    placedScale_ = scale;
+    runsGeneration_ = GlyphAtlas::instance().generation();
+    if (!l.font || l.lines.empty()) return;
     // The text's pixels, cut to the box.
     Rectangle area = l.bounds.intersection({0, 0, boxWidth_, boxHeight_});
-    int x0 = static_cast<int>(std::floor(area.x * scale)), y0 = static_cast<int>(std::floor(area.y * scale));
-    int x1 = static_cast<int>(std::ceil(area.right() * scale)),
-        y1 = static_cast<int>(std::ceil(area.bottom() * scale));
-    int w = std::min(kMaxRasterSide, x1 - x0), h = std::min(kMaxRasterSide, y1 - y0);
-    if (w <= 0 || h <= 0) return;
-    Bitmap bitmap(w, h);
+    const double x0 = std::floor(area.x * scale), y0 = std::floor(area.y * scale);
+    const double x1 = std::ceil(area.right() * scale), y1 = std::ceil(area.bottom() * scale);
+    if (x1 <= x0 || y1 <= y0) return;
     const int top = static_cast<int>(std::lround(l.bounds.y * scale));
-    const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < l.lines.size(); ++i) {
-        if (l.lines[i].empty()) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, l.lines[i].c_str(), white);
-        if (!glyphs) continue;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(glyphs);
-        if (!rgba) continue;
-        double wu = l.widths[i] / scale;
+        const TextLayout::Line& line = l.lines[i];
+        double wu = line.width / scale;
         double lx = hAlign_ == HAlign::Left    ? 0
                     : hAlign_ == HAlign::Right ? boxWidth_ - wu
                                                : (boxWidth_ - wu) / 2;
-        int ox = static_cast<int>(std::lround(lx * scale)) - x0;
-        int oy = top + static_cast<int>(i) * l.lineSkip - y0;
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            int by = oy + y;
-            if (by < 0 || by >= h) continue;
-            const uint8_t* row =
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) {
-                int bx = ox + x;
-                if (bx < 0 || bx >= w) continue;
-                uint8_t a = row[x * 4 + 3];
-                if (a == 0) continue;
-                uint8_t* dst = bitmap.data() + (static_cast<size_t>(by) * w + bx) * 4;
-                dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = std::max(dst[3], a);
-            }
+        const int ox = static_cast<int>(std::lround(lx * scale));
+        const int oy = top + static_cast<int>(i) * l.lineSkip;
+        for (size_t k = line.first; k < line.first + line.count; ++k) {
+            const TextLayout::PlacedGlyph& g = l.glyphs[k];
+            const Font::Glyph& m = l.font->glyph(g.index);
+            if (m.width <= 0 || m.height <= 0) continue;
+            const GlyphAtlas::Slot& slot = l.font->drawnGlyph(g.index);
+            if (!slot.page) continue;
+            // The glyph with the clear pixel around it, so that it filters as it would in a
+            // picture of the whole text; cut to the text's pixels.
+            double gx0 = ox + g.x - 1, gy0 = oy + g.y - 1;
+            double gx1 = gx0 + m.width + 2, gy1 = gy0 + m.height + 2;
+            double cx0 = std::max(gx0, x0), cy0 = std::max(gy0, y0);
+            double cx1 = std::min(gx1, x1), cy1 = std::min(gy1, y1);
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            const double page = slot.page->width();
+            const double u = slot.x - 1 - gx0, v = slot.y - 1 - gy0; // page pixel = field pixel + (u, v)
+            Painter::SourceRect r{{cx0 / scale, cy0 / scale, (cx1 - cx0) / scale, (cy1 - cy0) / scale},
+                                  static_cast<float>((cx0 + u) / page),
+                                  static_cast<float>((cy0 + v) / page),
+                                  static_cast<float>((cx1 + u) / page),
+                                  static_cast<float>((cy1 + v) / page)};
+            if (runs_.empty() || runs_.back().page != slot.page) runs_.push_back({slot.page, {}});
+            runs_.back().rects.push_back(r);
         }
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
     }
-    texture_ = Texture::fromBitmap(std::move(bitmap), scale);
-    textureRect_ = {x0 / scale, y0 / scale, w / scale, h / scale};
+    // A page may have filled up and the atlas started again while placing: place once more.
+    if (runsGeneration_ != GlyphAtlas::instance().generation() && again) place(scale, false);
 }
 
 void TextField::render(Painter& painter) {
     if (text_.empty()) return;
     double k = painter.pixelScale();
     if (!(k > 0)) return;
-    // Redraw when the drawn size changed a lot (not on every frame of a scale tween).
-    if (!rasterValid_ || k > textureScale_ * 1.25 || k < textureScale_ * 0.6) {
-        double scale = std::min(k, 8.0);
-        rasterise(scale);
-    }
-    if (texture_) painter.drawTexture(*texture_, textureRect_, 0, 0, 1, 1, color_, true);
+    // Placed again when the drawn size changed a lot (not on every frame of a scale tween), or
+    // the atlas let its pages go.
+    if (!placed_ || k > placedScale_ * 1.25 || k < placedScale_ * 0.6 ||
+        runsGeneration_ != GlyphAtlas::instance().generation())
+        place(std::min(k, 8.0));
+    for (const Run& run : runs_)
+        painter.drawSourceRects(*run.page, run.rects.data(), run.rects.size(), color_);
 }
 
 void TextField::dispose() {
-    texture_.reset();
+    runs_.clear();
     layout_.reset();
-    rasterValid_ = false;
+    placed_ = false;
     DisplayObject::dispose();
 }
 

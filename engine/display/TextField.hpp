@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/assets/Texture.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/TextLayout.hpp"
+#include "engine/render/Painter.hpp"
 
 #include <memory>
 #include <optional>
@@ -13,11 +14,15 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 // Text in a box: UTF-8, wrapped at word boundaries (or not), aligned in the box, optionally shrunk
-// until it fits ("auto-scale"). Fonts are named through FontTable. The text is rasterised at the
-// pixel scale it is drawn at and cached until something changes; the colour is applied when
-// drawing, so colour changes cost nothing. Setting width or height resizes the box.
+// until it fits ("auto-scale"). Fonts are named through FontTable. The text is laid out at the
+// pixel scale it is drawn at and drawn as quads of glyphs from the shared GlyphAtlas, so fields
+// batch with each other and a new text costs no texture; the layout is kept until something
+// changes, and the colour is applied when drawing. Setting width or height resizes the box.
+// Texts longer than kMaxShownCharacters are shown cut, with an ellipsis.
 class TextField : public DisplayObject {
 public:
+    static constexpr size_t kMaxShownCharacters = 2000;
+
     TextField(double width, double height, std::string text = "", std::string fontName = "Myriad",
               double fontSize = 12, uint32_t color = 0x000000, bool bold = false);
 
@@ -65,18 +70,22 @@ private:
     struct Layout {
         double scale = 1;    // pixels per unit it was made for
         double fontSize = 0; // in units
-        std::string file;
-        bool emboldened = false;
-        int pixelSize = 0;
-        std::vector<std::string> lines;
-        std::vector<int> widths; // pixels
-        int lineSkip = 0;        // pixels
-        int lineHeight = 0;      // pixels
-        Rectangle bounds;        // units, inside the box
+        std::shared_ptr<Font> font;
+        std::vector<TextLayout::Line> lines;
+        std::vector<TextLayout::PlacedGlyph> glyphs;
+        int lineSkip = 0;   // pixels
+        int lineHeight = 0; // pixels
+        Rectangle bounds;   // units, inside the box
+    };
+    // Glyph quads of one atlas page.
+    struct Run {
+        const TextureSource* page;
+        std::vector<Painter::SourceRect> rects;
     };
     const Layout& layout(double scale) const;
     void changed();
-    void rasterise(double scale);
+    void place(double scale, bool again = true);
+    std::string shownText() const;
 
     std::string text_;
     std::string fontName_;
@@ -91,10 +100,10 @@ private:
     double boxHeight_;
 
     mutable std::optional<Layout> layout_;
-    std::shared_ptr<Texture> texture_;
-    Rectangle textureRect_;
-    double textureScale_ = 0;
-    bool rasterValid_ = false;
+    std::vector<Run> runs_;
+    uint64_t runsGeneration_ = 0; // of the glyph atlas
+    double placedScale_ = 0;
+    bool placed_ = false;
 };
 
 } // namespace engine

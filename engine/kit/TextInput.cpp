@@ -5,6 +5,7 @@
 #include "engine/display/FontTable.hpp"
 #include "engine/display/KeyboardEvent.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/display/TextLayout.hpp"
 #include "engine/display/TouchEvent.hpp"
 #include "engine/kit/KeyboardFocus.hpp"
 #include "engine/kit/KitEvent.hpp"
@@ -258,10 +259,8 @@ double TextInput::textWidth(std::string_view text) const {
     if (!(scale > 0)) scale = 1;
     std::string file = FontTable::instance().fileFor(fontName_, false);
     int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    TTF_Font* font = file.empty() ? nullptr : FontCache::instance().get(file, px);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
-    return w / scale;
+    auto font = file.empty() ? nullptr : FontCache::instance().get(file, px);
+    return font ? TextLayout::lineWidth(*font, text) / scale : 0;
 }
 
 Rectangle TextInput::textArea() const {

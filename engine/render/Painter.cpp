@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
+
+constexpr size_t kLookBack = 8;  // batches a draw may move ahead of
+constexpr size_t kMaxBoxes = 16; // boxes kept of a batch's draws before they are merged
 
 uint8_t channel(double v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
@@ -74,28 +78,109 @@ double Painter::pixelScale() const {
     return std::sqrt(std::abs(states_.back().matrix.determinant()));
 }
 
-void Painter::batch(const TextureSource* source, BlendMode blend, bool smoothing) {
-    const auto& clip = states_.back().clip;
-    if (hasCurrent_ && current_.texture == source && current_.blend == blend &&
-        (current_.smoothing == smoothing || !source) && current_.clip == clip)
+Painter::Box Painter::pendingBox() const {
+    Box b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+          std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vertex& v : pending_) {
+        b.x0 = std::min(b.x0, v.x);
+        b.y0 = std::min(b.y0, v.y);
+        b.x1 = std::max(b.x1, v.x);
+        b.y1 = std::max(b.y1, v.y);
+    }
+    if (const auto& clip = states_.back().clip) {
+        b.x0 = std::max(b.x0, static_cast<float>(clip->x));
+        b.y0 = std::max(b.y0, static_cast<float>(clip->y));
+        b.x1 = std::min(b.x1, static_cast<float>(clip->x + clip->w));
+        b.y1 = std::min(b.y1, static_cast<float>(clip->y + clip->h));
+    }
+    return b;
+}
+
+void Painter::remember(Batch& batch, const Box& box) {
+    if (batch.boxes.size() < kMaxBoxes) {
+        batch.boxes.push_back(box);
         return;
-    flush();
-    current_.texture = source;
-    current_.blend = blend;
-    current_.smoothing = smoothing;
-    current_.clip = clip;
-    hold_ = source ? source->shared_from_this() : nullptr;
-    hasCurrent_ = true;
+    }
+    // Merged into the box it enlarges least, so boxes stay near what they cover.
+    auto area = [](const Box& b) { return double(b.x1 - b.x0) * double(b.y1 - b.y0); };
+    auto merged = [&](const Box& b) {
+        return Box{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1),
+                   std::max(b.y1, box.y1)};
+    };
+    Box* best = nullptr;
+    double bestGrowth = 0;
+    for (Box& b : batch.boxes) {
+        double growth = area(merged(b)) - area(b);
+        if (!best || growth < bestGrowth) {
+            best = &b;
+            bestGrowth = growth;
+        }
+    }
+    *best = merged(*best);
+}
+
+Painter::Batch& Painter::batchFor(const TextureSource* source, BlendMode blend, bool smoothing) {
+    const auto& clip = states_.back().clip;
+    auto sameKind = [&](const Batch& b) {
+        return b.state.texture == source && b.state.blend == blend &&
+               (b.state.smoothing == smoothing || !source) && b.state.clip == clip;
+    };
+    // Only batches after the first can be moved ahead of, so only they keep their boxes.
+    if (used_ > 0 && sameKind(batches_[used_ - 1])) {
+        if (used_ > 1) remember(batches_[used_ - 1], pendingBox());
+        return batches_[used_ - 1];
+    }
+    const Box box = pendingBox();
+    const size_t oldest = used_ > kLookBack ? used_ - kLookBack : 0;
+    for (size_t i = used_; i-- > oldest;) {
+        Batch& b = batches_[i];
+        if (sameKind(b)) {
+            if (i > 0) remember(b, box);
+            return b;
+        }
+        if (i == 0 ||
+            std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Box& o) { return o.overlaps(box); }))
+            break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.state = Renderer::DrawState{source, blend, smoothing, clip};
+    b.hold = source ? source->shared_from_this() : nullptr;
+    if (used_ > 1) remember(b, box);
+    return b;
+}
+
+void Painter::commit(const TextureSource* source, BlendMode blend, bool smoothing, const int* indices,
+                     size_t indexCount, int vertexLimit) {
+    Batch& b = batchFor(source, blend, smoothing);
+    const int base = static_cast<int>(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), pending_.begin(), pending_.end());
+    for (size_t k = 0; k < indexCount; ++k)
+        if (indices[k] >= 0 && indices[k] < vertexLimit) b.indices.push_back(base + indices[k]);
+    pending_.clear();
+}
+
+void Painter::commitQuads(const TextureSource* source, BlendMode blend, bool smoothing) {
+    Batch& b = batchFor(source, blend, smoothing);
+    const int base = static_cast<int>(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), pending_.begin(), pending_.end());
+    for (int q = 0; q < static_cast<int>(pending_.size()) / 4; ++q)
+        for (int i : {0, 1, 2, 1, 3, 2}) b.indices.push_back(base + q * 4 + i);
+    pending_.clear();
 }
 
 void Painter::flush() {
-    if (hasCurrent_ && !vertices_.empty())
-        renderer_.drawTriangles(current_, vertices_.data(), static_cast<int>(vertices_.size()),
-                                indices_.data(), static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
-    hold_.reset();
-    hasCurrent_ = false;
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& b = batches_[i];
+        if (!b.indices.empty())
+            renderer_.drawTriangles(b.state, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                                    b.indices.data(), static_cast<int>(b.indices.size()));
+        b.vertices.clear();
+        b.indices.clear();
+        b.boxes.clear();
+        b.hold.reset();
+    }
+    used_ = 0;
 }
 
 Vertex Painter::vertex(double x, double y, float u, float v, uint32_t rgb, double alpha,
@@ -117,14 +202,12 @@ Vertex Painter::vertex(double x, double y, float u, float v, uint32_t rgb, doubl
 
 void Painter::drawRect(const Rectangle& rect, const uint32_t colors[4]) {
     if (clippedAway() || states_.back().alpha <= 0) return;
-    batch(nullptr, states_.back().blend, true);
     const bool pm = renderer_.premultipliedAlpha();
-    int base = static_cast<int>(vertices_.size());
-    vertices_.push_back(vertex(rect.x, rect.y, 0, 0, colors[0], 1, pm));
-    vertices_.push_back(vertex(rect.right(), rect.y, 0, 0, colors[1], 1, pm));
-    vertices_.push_back(vertex(rect.x, rect.bottom(), 0, 0, colors[2], 1, pm));
-    vertices_.push_back(vertex(rect.right(), rect.bottom(), 0, 0, colors[3], 1, pm));
-    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    pending_.push_back(vertex(rect.x, rect.y, 0, 0, colors[0], 1, pm));
+    pending_.push_back(vertex(rect.right(), rect.y, 0, 0, colors[1], 1, pm));
+    pending_.push_back(vertex(rect.x, rect.bottom(), 0, 0, colors[2], 1, pm));
+    pending_.push_back(vertex(rect.right(), rect.bottom(), 0, 0, colors[3], 1, pm));
+    commitQuads(nullptr, states_.back().blend, true);
 }
 
 void Painter::drawRect(const Rectangle& rect, uint32_t color) {
@@ -145,45 +228,53 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& rect, double 
                           double v1, uint32_t color, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0) return;
     const TextureSource& src = pickLevel(texture);
-    batch(&src, states_.back().blend, smoothing);
     bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
     float su, sv;
-    int base = static_cast<int>(vertices_.size());
     texture.sourceUV(u0, v0, su, sv);
-    vertices_.push_back(vertex(rect.x, rect.y, su, sv, color, 1, pm));
+    pending_.push_back(vertex(rect.x, rect.y, su, sv, color, 1, pm));
     texture.sourceUV(u1, v0, su, sv);
-    vertices_.push_back(vertex(rect.right(), rect.y, su, sv, color, 1, pm));
+    pending_.push_back(vertex(rect.right(), rect.y, su, sv, color, 1, pm));
     texture.sourceUV(u0, v1, su, sv);
-    vertices_.push_back(vertex(rect.x, rect.bottom(), su, sv, color, 1, pm));
+    pending_.push_back(vertex(rect.x, rect.bottom(), su, sv, color, 1, pm));
     texture.sourceUV(u1, v1, su, sv);
-    vertices_.push_back(vertex(rect.right(), rect.bottom(), su, sv, color, 1, pm));
-    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    pending_.push_back(vertex(rect.right(), rect.bottom(), su, sv, color, 1, pm));
+    commitQuads(&src, states_.back().blend, smoothing);
+}
+
+void Painter::drawSourceRects(const TextureSource& source, const SourceRect* rects, size_t count,
+                              uint32_t color, bool smoothing) {
+    if (clippedAway() || states_.back().alpha <= 0 || count == 0) return;
+    bool pm = renderer_.premultipliedAlpha() || source.premultiplied();
+    for (size_t i = 0; i < count; ++i) {
+        const SourceRect& r = rects[i];
+        pending_.push_back(vertex(r.rect.x, r.rect.y, r.u0, r.v0, color, 1, pm));
+        pending_.push_back(vertex(r.rect.right(), r.rect.y, r.u1, r.v0, color, 1, pm));
+        pending_.push_back(vertex(r.rect.x, r.rect.bottom(), r.u0, r.v1, color, 1, pm));
+        pending_.push_back(vertex(r.rect.right(), r.rect.bottom(), r.u1, r.v1, color, 1, pm));
+    }
+    commitQuads(&source, states_.back().blend, smoothing);
 }
 
 void Painter::drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
                        const std::vector<int>& indices, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0 || vertices.empty()) return;
     const TextureSource& src = pickLevel(texture);
-    batch(&src, states_.back().blend, smoothing);
     bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
-    int base = static_cast<int>(vertices_.size());
     for (const auto& mv : vertices) {
         float su, sv;
         texture.sourceUV(mv.u, mv.v, su, sv);
-        vertices_.push_back(vertex(mv.x, mv.y, su, sv, mv.color, mv.alpha, pm));
+        pending_.push_back(vertex(mv.x, mv.y, su, sv, mv.color, mv.alpha, pm));
     }
-    for (int i : indices)
-        if (i >= 0 && i < static_cast<int>(vertices.size())) indices_.push_back(base + i);
+    commit(&src, states_.back().blend, smoothing, indices.data(), indices.size(),
+           static_cast<int>(vertices.size()));
 }
 
 void Painter::drawColorMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
     if (clippedAway() || states_.back().alpha <= 0 || vertices.empty()) return;
-    batch(nullptr, states_.back().blend, true);
     const bool pm = renderer_.premultipliedAlpha();
-    int base = static_cast<int>(vertices_.size());
-    for (const auto& mv : vertices) vertices_.push_back(vertex(mv.x, mv.y, 0, 0, mv.color, mv.alpha, pm));
-    for (int i : indices)
-        if (i >= 0 && i < static_cast<int>(vertices.size())) indices_.push_back(base + i);
+    for (const auto& mv : vertices) pending_.push_back(vertex(mv.x, mv.y, 0, 0, mv.color, mv.alpha, pm));
+    commit(nullptr, states_.back().blend, true, indices.data(), indices.size(),
+           static_cast<int>(vertices.size()));
 }
 
 bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection,

@@ -9,9 +9,12 @@
 
 namespace engine {
 
-// Turns drawing requests of the display tree into batched draw calls. Consecutive pictures of one
-// texture source with the same blend mode, smoothing and clip go out as one call. Keeps a stack of
-// states (transform to target pixels, alpha, tint, blend mode, clip).
+// Turns drawing requests of the display tree into batched draw calls. Pictures of one texture
+// source with the same blend mode, smoothing and clip go out as one call: consecutive ones, and
+// also a picture that can join an earlier batch of its kind because it overlaps nothing drawn
+// since (its pixel bounds meet none of the batches it moves ahead of), so text and the images
+// around it batch apart. What a pixel shows never changes: overlapping pictures keep their order.
+// Keeps a stack of states (transform to target pixels, alpha, tint, blend mode, clip).
 class Painter {
 public:
     struct State {
@@ -57,6 +60,14 @@ public:
     // A part of a texture's stored picture (uv over it, 0..1) drawn over a local rectangle.
     void drawTexture(const Texture& texture, const Rectangle& rect, double u0 = 0, double v0 = 0,
                      double u1 = 1, double v1 = 1, uint32_t color = 0xFFFFFF, bool smoothing = true);
+    // Rectangles of one texture source in local units, each with its uv over the source (0..1),
+    // in one colour: the glyphs of a text. They batch as one picture.
+    struct SourceRect {
+        Rectangle rect;
+        float u0, v0, u1, v1;
+    };
+    void drawSourceRects(const TextureSource& source, const SourceRect* rects, size_t count,
+                         uint32_t color = 0xFFFFFF, bool smoothing = true);
     void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
                   const std::vector<int>& indices, bool smoothing = true);
     // Untextured triangles with vertex colours and alphas (u, v unused).
@@ -81,18 +92,35 @@ private:
     struct Frame {
         std::vector<State> states;
     };
-    void batch(const TextureSource* source, BlendMode blend, bool smoothing);
+    // Target pixels a draw may touch.
+    struct Box {
+        float x0, y0, x1, y1;
+        bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    struct Batch {
+        Renderer::DrawState state;
+        std::shared_ptr<const TextureSource> hold; // keeps the texture alive until it is sent
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Box> boxes; // of its draws (merged beyond a few)
+    };
+    // The batch a draw of this kind with the vertices in `pending_` goes into.
+    Batch& batchFor(const TextureSource* source, BlendMode blend, bool smoothing);
+    // Moves `pending_` (and indices relative to it) into the batch that takes it.
+    void commit(const TextureSource* source, BlendMode blend, bool smoothing, const int* indices,
+                size_t indexCount, int vertexLimit);
+    void commitQuads(const TextureSource* source, BlendMode blend, bool smoothing);
+    Box pendingBox() const;
+    static void remember(Batch& batch, const Box& box);
     Vertex vertex(double x, double y, float u, float v, uint32_t rgb, double alpha, bool premultiplied) const;
     const TextureSource& pickLevel(const Texture& texture) const;
 
     Renderer& renderer_;
     std::vector<State> states_;
     std::vector<Frame> saved_;
-    Renderer::DrawState current_;
-    std::shared_ptr<const TextureSource> hold_; // keeps the batched texture alive until it is sent
-    bool hasCurrent_ = false;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Batch> batches_; // the first used_ are waiting to be sent, in order
+    size_t used_ = 0;
+    std::vector<Vertex> pending_;
 };
 
 } // namespace engine

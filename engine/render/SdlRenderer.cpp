@@ -91,11 +91,41 @@ SDL_BlendMode SdlRenderer::sdlBlend(BlendMode mode, bool premultiplied) const {
     return pm ? kPremultipliedNormal : SDL_BLENDMODE_BLEND;
 }
 
+void SdlRenderer::upload(SDL_Texture* texture, const Bitmap& pixels, const TextureSource::Region& region) {
+    const SDL_Rect rect{region.x, region.y, region.w, region.h};
+    const uint8_t* first = pixels.data() + (static_cast<size_t>(region.y) * pixels.width() + region.x) * 4;
+    if (!customBlend_) {
+        SDL_UpdateTexture(texture, &rect, first, pixels.pitch());
+        return;
+    }
+    // Premultiplied pictures blend and filter correctly at soft edges.
+    std::vector<uint8_t> pm(static_cast<size_t>(region.w) * region.h * 4);
+    for (int y = 0; y < region.h; ++y) {
+        const uint8_t* src = first + static_cast<size_t>(y) * pixels.pitch();
+        uint8_t* dst = pm.data() + static_cast<size_t>(y) * region.w * 4;
+        for (int i = 0; i < region.w * 4; i += 4) {
+            unsigned a = src[i + 3];
+            for (int c = 0; c < 3; ++c)
+                dst[i + c] = a == 255 ? src[i + c] : static_cast<uint8_t>((src[i + c] * a + 127) / 255);
+            dst[i + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    SDL_UpdateTexture(texture, &rect, pm.data(), region.w * 4);
+}
+
 SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryOut) {
     auto it = textures_.find(source.id());
     if (it != textures_.end() && !it->second.source.expired()) {
-        *entryOut = &it->second;
-        return it->second.texture;
+        Entry& e = it->second;
+        if (!e.target && e.version != source.version()) {
+            // Drawn into since it was sent (a glyph page): send the changed part.
+            TextureSource::Region changed = source.changedSince(e.version);
+            if (changed.w > 0 && source.pixels()) upload(e.texture, *source.pixels(), changed);
+            e.version = source.version();
+            source.changesSent();
+        }
+        *entryOut = &e;
+        return e.texture;
     }
     if (source.isRenderTarget()) return nullptr; // never drawn into
     const Bitmap* pixels = source.pixels();
@@ -111,23 +141,14 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
         reportError("renderer", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    if (customBlend_) {
-        // Premultiplied pictures blend and filter correctly at soft edges.
-        std::vector<uint8_t> pm(pixels->data(), pixels->data() + pixels->byteSize());
-        for (size_t i = 0; i < pm.size(); i += 4) {
-            unsigned a = pm[i + 3];
-            if (a == 255) continue;
-            for (int c = 0; c < 3; ++c) pm[i + c] = static_cast<uint8_t>((pm[i + c] * a + 127) / 255);
-        }
-        SDL_UpdateTexture(tex, nullptr, pm.data(), pixels->pitch());
-    } else {
-        SDL_UpdateTexture(tex, nullptr, pixels->data(), pixels->pitch());
-    }
+    upload(tex, *pixels, {0, 0, pixels->width(), pixels->height()});
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
     Entry& e = textures_[source.id()];
     e = Entry{};
     e.source = source.weak_from_this();
     e.texture = tex;
+    e.version = source.version();
+    source.changesSent();
     source.uploaded();
     *entryOut = &e;
     return tex;

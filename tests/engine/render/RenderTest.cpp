@@ -84,17 +84,24 @@ TEST_F(RenderTest, ImagesOfOneAtlasGoOutAsOneDrawCall) {
     EXPECT_EQ(drawCalls, 1);
 }
 
-TEST_F(RenderTest, AlternatingTexturesCostOneCallEach) {
+TEST_F(RenderTest, AlternatingTexturesBatchApartUnlessTheyOverlap) {
     auto a = atlasOf({0xFF0000FF});
     auto b = atlasOf({0x00FF00FF});
     const int n = 30;
-    for (int i = 0; i < n; ++i) {
-        auto img = std::make_shared<Image>((i % 2 ? b : a)->getTexture("c0"));
-        img->setX(i * 10);
-        stage->addChild(img);
+    // 8-pixel pictures 10 apart overlap nothing and join the batch of their texture; 4 apart,
+    // each overlaps the one before and the order must stay.
+    for (auto [step, calls] : {std::pair{10, 2}, {4, n}}) {
+        stage->removeChildren();
+        for (int i = 0; i < n; ++i) {
+            auto img = std::make_shared<Image>((i % 2 ? b : a)->getTexture("c0"));
+            img->setX(i * step);
+            stage->addChild(img);
+        }
+        Bitmap shot = frame();
+        EXPECT_EQ(drawCalls, calls) << step;
+        EXPECT_EQ(rgb(shot, (n - 1) * step + 1, 4), 0x00FF00u) << step; // the last one, on top
+        EXPECT_EQ(rgb(shot, (n - 2) * step + 1, 4), 0xFF0000u) << step;
     }
-    frame();
-    EXPECT_EQ(drawCalls, n);
 }
 
 TEST_F(RenderTest, BlendModeAndClipSplitBatches) {

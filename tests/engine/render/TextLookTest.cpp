@@ -38,9 +38,9 @@ std::shared_ptr<TextField> add(Stage& stage, double x, double y, double w, doubl
 // to its box, and fields drawn scaled and turned.
 void buildScene(Stage& stage) {
     add(stage, 10, 6, 460, 30, "Thanecraft: text as it was", "MyriadBold", 24, 0x3A2A18);
-    auto left = add(stage, 10, 42, 150, 80,
-                    "Left and top: a sentence long enough to be wrapped over several lines.", "Myriad", 12,
-                    0x523C22);
+    auto left =
+        add(stage, 10, 42, 150, 80, "Left and top: a sentence long enough to be wrapped over several lines.",
+            "Myriad", 12, 0x523C22);
     left->setHAlign(HAlign::Left);
     left->setVAlign(VAlign::Top);
     auto right = add(stage, 170, 42, 140, 80, "Right and bottom,\nin two lines", "Helvetica", 14, 0xB02020);
@@ -49,12 +49,12 @@ void buildScene(Stage& stage) {
     add(stage, 320, 42, 150, 80, "Кой е най-високият връх на Балканския полуостров?", "Myriad", 13, 0x1F3F7F);
     auto bold = add(stage, 10, 128, 150, 30, "Bold Helvetica 15", "Helvetica", 15, 0x000000);
     bold->setBold(true);
-    auto shrunk = add(stage, 170, 128, 140, 30, "Shrunk until this whole sentence fits its box", "MyriadBoldCond",
-                      20, 0x206020);
+    auto shrunk = add(stage, 170, 128, 140, 30, "Shrunk until this whole sentence fits its box",
+                      "MyriadBoldCond", 20, 0x206020);
     shrunk->setAutoScale(true);
     add(stage, 320, 128, 60, 60, "Supercalifragilisticexpialidocious", "Myriad", 12, 0x602060);
-    auto cut = add(stage, 390, 128, 80, 24, "A line wider than its box is cut at both ends", "Myriad", 12,
-                   0x000000);
+    auto cut =
+        add(stage, 390, 128, 80, 24, "A line wider than its box is cut at both ends", "Myriad", 12, 0x000000);
     cut->setWordWrap(false);
     add(stage, 10, 166, 150, 40, "ÀÉÎ Ёлка Йорк ÿ", "Myriad", 16, 0x404040);
     auto digits = add(stage, 170, 166, 140, 40, "12 345 678 / 90%", "MyriadBold", 18, 0x2266CC);
@@ -99,13 +99,18 @@ TEST(TextLook, MatchesTheReferencePicture) {
     // Ink: pixels darker than the boxes' paper in either picture. A pixel is off when a channel
     // differs by more than a third of the range: anti-aliasing moves edges by a fraction of that,
     // a glyph one pixel away changes most of its edge pixels.
-    int ink = 0, off = 0;
+    int ink = 0, off = 0, touched = 0, worst = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {
             uint32_t a = shot.pixel(x, y), b = want.pixel(x, y);
             auto dark = [](uint32_t p) { return (p >> 24) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) < 600; };
             if (!dark(a) && !dark(b)) continue;
             ++ink;
+            int most = 0;
+            for (int shift : {8, 16, 24})
+                most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+            touched += most > 8;
+            worst = std::max(worst, most);
             for (int shift : {8, 16, 24})
                 if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 85) {
                     ++off;
@@ -113,10 +118,11 @@ TEST(TextLook, MatchesTheReferencePicture) {
                 }
         }
     ASSERT_GT(ink, 10000);
-    if (off * 200 > ink) {
+    if (off * 1000 > ink) {
         auto actual = std::filesystem::temp_directory_path() / "text-look-actual.png";
         ImageCodec::savePng(shot, actual.string());
-        ADD_FAILURE() << off << " of " << ink << " ink pixels differ; the picture drawn is " << actual;
+        ADD_FAILURE() << off << " of " << ink << " ink pixels differ (" << touched << " by more than 8, by "
+                      << worst << " at most); the picture drawn is " << actual;
     }
 }
 
