@@ -12,6 +12,7 @@
 #include "engine/display/FontTable.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/TouchEvent.hpp"
+#include "engine/native/LocalSocialNetwork.hpp"
 #include "engine/system/ScriptedNativeAlert.hpp"
 #include "game/Mobile.hpp"
 
@@ -107,7 +108,13 @@ bool AppHost::start() {
         window_->window(),
         engine::SystemServices::Settings{options_.dataDir, options_.headless,
                                          engine::PlatformInfo::deviceFromText(options_.device)});
-    native_ = engine::NativeServices::desktop(services_->storage());
+    std::unique_ptr<engine::SocialNetwork> social;
+    if (settings_.socialNetwork == "local")
+        social = std::make_unique<engine::LocalSocialNetwork>(
+            engine::LocalSocialNetwork::TestProfile{settings_.localSocialId, settings_.localSocialName,
+                                                    settings_.localSocialToken},
+            services_->nativeAlert());
+    native_ = engine::NativeServices::desktop(services_->storage(), std::move(social));
     int flagsImg = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(flagsImg) & flagsImg) != flagsImg)
         std::fprintf(stderr, "thanecraft: image codecs incomplete: %s\n", IMG_GetError());

@@ -61,8 +61,21 @@ bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) 
         {"pushSenderId", &next.pushSenderId},
         {"productIdPrefix", &next.productIdPrefix},
         {"billingPublicKey", &next.billingPublicKey},
+        {"socialNetwork", &next.socialNetwork},
+        {"localSocialId", &next.localSocialId},
+        {"localSocialName", &next.localSocialName},
+        {"localSocialToken", &next.localSocialToken},
     };
+    const std::map<std::string, bool*> flags{{"socialSignInAtStart", &next.socialSignInAtStart}};
     for (const auto& [key, value] : doc.items()) {
+        if (auto flag = flags.find(key); flag != flags.end()) {
+            if (!value.is_boolean()) {
+                error = "setting \"" + key + "\" must be true or false";
+                return false;
+            }
+            *flag->second = value.get<bool>();
+            continue;
+        }
         auto field = fields.find(key);
         if (field == fields.end()) {
             error = "unknown setting \"" + key + "\"";
@@ -73,6 +86,10 @@ bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) 
             return false;
         }
         *field->second = value.get<std::string>();
+    }
+    if (next.socialNetwork != "none" && next.socialNetwork != "local") {
+        error = "setting \"socialNetwork\" must be \"none\" or \"local\"";
+        return false;
     }
     if (!next.normalise(error)) return false;
     *this = std::move(next);

@@ -10,7 +10,9 @@ namespace game {
 //
 //     {"serverUrl": "https://game.example/api/", "statisticsUrl": "https://stats.example",
 //      "webSiteUrl": "https://www.example", "facebookAppId": "...", "facebookObjectId": "...",
-//      "pushSenderId": "...", "productIdPrefix": "com.example.gold", "billingPublicKey": "..."}
+//      "pushSenderId": "...", "productIdPrefix": "com.example.gold", "billingPublicKey": "...",
+//      "socialNetwork": "local", "localSocialId": "local-1001", "localSocialName": "Robin Local",
+//      "localSocialToken": "...", "socialSignInAtStart": true}
 struct DeploymentSettings {
     // The game server's base address, absolute, ending in "/" (also the error log's base).
     std::string serverUrl = "http://127.0.0.1:8470/";
@@ -27,6 +29,16 @@ struct DeploymentSettings {
     std::string productIdPrefix = "com.thanecraft.gold";
     // The Android billing public key (Base64 of an RSA public key); empty where billing is absent.
     std::string billingPublicKey;
+    // The social network of the desktop: "none" (not supported) or "local" (a stand-in that signs
+    // in as the test profile below and shows request dialogs as native alerts).
+    std::string socialNetwork = "none";
+    // The local social network's test profile.
+    std::string localSocialId;
+    std::string localSocialName;
+    std::string localSocialToken;
+    // Sign in through the social network once the home screen is first asked for, when the
+    // player is not signed in already (nothing else in the game asks for it yet).
+    bool socialSignInAtStart = false;
 
     struct LoadResult;
     // The defaults with the file's values over them. Unknown keys, values of the wrong kind and

@@ -20,11 +20,12 @@ NativeServices::NativeServices(std::unique_ptr<SocialNetwork> social, std::uniqu
         throw std::invalid_argument("every native service is needed");
 }
 
-std::unique_ptr<NativeServices> NativeServices::desktop(AppStorage& storage) {
+std::unique_ptr<NativeServices> NativeServices::desktop(AppStorage& storage,
+                                                        std::unique_ptr<SocialNetwork> social) {
+    if (!social) social = std::make_unique<DesktopSocialNetwork>();
     return std::make_unique<NativeServices>(
-        std::make_unique<DesktopSocialNetwork>(), std::make_unique<DesktopIosStore>(),
-        std::make_unique<DesktopAndroidBilling>(), std::make_unique<DesktopPushNotifications>(),
-        std::make_unique<StoredDeviceIdentity>(storage));
+        std::move(social), std::make_unique<DesktopIosStore>(), std::make_unique<DesktopAndroidBilling>(),
+        std::make_unique<DesktopPushNotifications>(), std::make_unique<StoredDeviceIdentity>(storage));
 }
 
 } // namespace engine

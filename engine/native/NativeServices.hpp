@@ -18,8 +18,10 @@ public:
                    std::unique_ptr<AndroidBilling> androidBilling, std::unique_ptr<PushNotifications> push,
                    std::unique_ptr<DeviceIdentity> device);
 
-    // The desktop set; the device id lives in `storage`, which must outlive it.
-    static std::unique_ptr<NativeServices> desktop(AppStorage& storage);
+    // The desktop set; the device id lives in `storage`, which must outlive it. `social` replaces
+    // the stand-in that says "not supported" (the local social network of a deployment).
+    static std::unique_ptr<NativeServices> desktop(AppStorage& storage,
+                                                   std::unique_ptr<SocialNetwork> social = nullptr);
 
     SocialNetwork& social() { return *social_; }
     IosStore& iosStore() { return *iosStore_; }

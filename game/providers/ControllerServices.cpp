@@ -26,6 +26,7 @@
 #include "game/models/ConquestModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/utils/MixerSoundOutput.hpp"
+#include "game/views/screens/HomeScreen.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -123,6 +124,21 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     // Requests that views send bubble up to the root rather than reaching the dispatcher.
     subscriptions_.push_back(root.addEventListener(
         NavigationEvent::NAVIGATE_TO_VIEW, [&sound](engine::Event& e) { sound.onNavigateToView(e); }));
+
+    // A deployment may sign the player in through the social network the first time home is asked
+    // for, unless already signed in: on the desktop nothing else in the game asks for it yet.
+    if (platform.settings.socialSignInAtStart) {
+        CommController& comm = c.get<CommController>();
+        GameModel& game = c.get<GameModel>();
+        auto signIn = [&comm, &game, done = std::make_shared<bool>(false)](engine::Event& e) {
+            auto* navigation = dynamic_cast<NavigationEvent*>(&e);
+            if (*done || !navigation || !navigation->viewClass().is<HomeScreen>()) return;
+            *done = true;
+            if (!game.loggedInFacebook) comm.facebookLogin();
+        };
+        subscriptions_.push_back(root.addEventListener(NavigationEvent::NAVIGATE_TO_VIEW, signIn));
+        subscriptions_.push_back(dispatcher.addEventListener(NavigationEvent::NAVIGATE_TO_VIEW, signIn));
+    }
 
     // The root sends the asset store on itself at the start of loading.
     subscriptions_.push_back(root.on<AssetsEvent>(AssetsEvent::SET_ASSETS_MANAGER, [&assets](AssetsEvent& e) {

@@ -46,8 +46,8 @@ void SessionTest::start() {
                 statisticsUrl.empty() ? "http://127.0.0.1:" + std::to_string(server->httpPort())
                                       : statisticsUrl);
             comm = c.make<game::CommController>(
-                &network, game::CommController::Config{server->baseUrl(), "app-1", "Linux", &social, 10, 30,
-                                                       [this](const engine::ErrorReport& r) {
+                &network, game::CommController::Config{server->baseUrl(), "app-1", "Linux", socialInUse(), 10,
+                                                       30, [this](const engine::ErrorReport& r) {
                                                            reports.push_back(r.where + ": " + r.message);
                                                        }});
             game::CommController::Hooks hooks;
@@ -67,7 +67,8 @@ void SessionTest::start() {
             userController = c.make<game::UserController>();
             if (withSocial) {
                 socialController = c.make<game::SocialController>();
-                socialController->setServices({&social, "life-object"});
+                socialController->setServices({socialInUse(), "life-object"});
+                battleController = c.make<game::BattleController>();
             }
             // Its services are given before the start, so the session controller's own wiring
             // (the language report) is what the tests see.

@@ -4,6 +4,7 @@
 #include "engine/native/FakeSocialNetwork.hpp"
 #include "engine/net/Network.hpp"
 #include "game/controllers/AnalyticsController.hpp"
+#include "game/controllers/BattleController.hpp"
 #include "game/controllers/CommController.hpp"
 #include "game/controllers/ErrorController.hpp"
 #include "game/controllers/LocalDataController.hpp"
@@ -111,9 +112,11 @@ public:
     engine::FakeDeviceIdentity device{"device-1"};
     std::map<std::string, std::string> stored; // local storage before the start
     std::shared_ptr<game::LocalDataController> localData;
-    std::string statisticsUrl; // empty: the local game server
-    bool realWindows = false;  // the game's own windows instead of FakeWindows
-    bool withSocial = false;   // the social controller too, on the fake social network
+    std::string statisticsUrl;                      // empty: the local game server
+    bool realWindows = false;                       // the game's own windows instead of FakeWindows
+    bool withSocial = false;                        // the social and battle controllers too
+    engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
+    engine::SocialNetwork* socialInUse() { return socialNetwork ? socialNetwork : &social; }
     std::vector<std::shared_ptr<FakeWindow>> windows;
 
     std::unique_ptr<test_support::UiScene> scene;
@@ -126,6 +129,7 @@ public:
     std::shared_ptr<game::BattleModel> battleModel; // given the configuration's booster prices
     std::shared_ptr<game::SocialModel> socialModel;
     std::shared_ptr<game::SocialController> socialController; // when withSocial
+    std::shared_ptr<game::BattleController> battleController; // when withSocial
 
 private:
     struct Dispatched {

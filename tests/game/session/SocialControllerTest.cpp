@@ -1,6 +1,8 @@
 #include "tests/game/session/SessionFixture.hpp"
 
 #include "engine/kit/ListCollection.hpp"
+#include "engine/native/LocalSocialNetwork.hpp"
+#include "engine/system/ScriptedNativeAlert.hpp"
 #include "game/data/Notification.hpp"
 #include "game/data/Request.hpp"
 #include "game/events/MainGameEvent.hpp"
@@ -217,8 +219,9 @@ TEST_F(SocialTest, AcceptingAllRequestsSendsOneAcceptWithEveryId) {
 
 TEST_F(SocialTest, FriendSelectorFilters) {
     signIn();
+    battleModel->clearFriends();
     send(MainGameEvent::REQUEST_CONQUEST_LIVES);
-    EXPECT_EQ(count(MainGameEvent::SHOW_FRIEND_SELECTOR), 0) << "no friends loaded yet";
+    EXPECT_EQ(count(MainGameEvent::SHOW_FRIEND_SELECTOR), 0) << "no friends loaded";
     loadFriends();
 
     using Names = std::vector<std::string>;
@@ -395,4 +398,70 @@ TEST_F(SessionTest, TheConfigurationsBoosterPricesReachTheBattleModel) {
         ASSERT_TRUE(price) << name;
         EXPECT_EQ(price->goldPrice, gold) << name;
     }
+}
+
+TEST_F(SocialTest, TheSocialLoginLoadsTheFriendsAndTheBattles) {
+    signIn();
+    EXPECT_EQ(count(MainGameEvent::FRIENDS_LIST_LOADED), 1);
+    EXPECT_EQ(count(MainGameEvent::ACTIVE_BATTLES_LOADED), 1);
+    EXPECT_EQ(battleModel->getFriends("", true)->length(), 5u);
+    std::vector<std::int64_t> ids;
+    for (const auto& item : battleModel->activeBattleGames()->items())
+        ids.push_back(item.as<game::ShortGameInfo>()->id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{501, 502, 504, 503, 505}));
+    EXPECT_EQ(battleModel->battleNotificationCnt, 3);
+    EXPECT_TRUE(battleModel->hasUserTurnBattle);
+    EXPECT_EQ(battleModel->autoLoadBattle->id, 501);
+    EXPECT_TRUE(battleModel->battlesLoaded);
+
+    // A user update that asks for it reloads both lists.
+    comm->updateUserInfo();
+    ASSERT_TRUE(until([&] { return count(MainGameEvent::ACTIVE_BATTLES_LOADED) == 2; }));
+    ASSERT_TRUE(until([&] { return count(MainGameEvent::FRIENDS_LIST_LOADED) == 2; }));
+}
+
+// The local social network of local play, with its dialogs pressed as headless runs press them.
+TEST_F(SocialTest, TheLocalSocialNetworkSignsInAndAsksThroughAlerts) {
+    engine::ScriptedNativeAlert alert;
+    engine::LocalSocialNetwork local({"local-1001", "Robin Local", "local-token"}, alert);
+    socialNetwork = &local;
+    withSocial = true;
+    useServer(json::array(), json::array(), {"social.json"});
+    start();
+    ASSERT_TRUE(until([&] { return comm->startupDone(); }));
+    settle();
+    std::size_t before = mark();
+    comm->facebookLogin();
+    // It answers the login, then the profile, each on the next frame.
+    advance(1.0 / 60);
+    advance(1.0 / 60);
+    ASSERT_TRUE(until([&] { return count(MainGameEvent::LOGGED_IN_FACEBOOK) == 1; }));
+    auto sent = since(before);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0]["path"], "users/login/facebook");
+    EXPECT_EQ(sent[0]["form"]["facebook_id"], "local-1001");
+    EXPECT_EQ(sent[0]["form"]["facebook_token"], "local-token");
+    ASSERT_TRUE(until([&] { return battleModel->friendsLoaded; }));
+
+    // OK completes the request for lives.
+    send(MainGameEvent::REQUEST_CONQUEST_LIVES);
+    auto list = lastFriendList(MainGameEvent::SHOW_FRIEND_SELECTOR);
+    ASSERT_TRUE(list);
+    list->itemAt(0).as<game::ShortPlayerInfo>()->selected = true;
+    before = mark();
+    send(MainGameEvent::SEND_MULTIPLE_LIVES_REQUEST, list);
+    ASSERT_TRUE(alert.current());
+    EXPECT_NE(alert.current()->message.find("local-3001"), std::string::npos);
+    ASSERT_TRUE(alert.press(0));
+    sent = since(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["path"], "/users/requests/life");
+
+    // Cancel sends nothing.
+    before = mark();
+    send(MainGameEvent::SEND_SINGLE_LIVES_REQUEST, std::string("local-4002"));
+    ASSERT_TRUE(alert.press(1));
+    EXPECT_TRUE(since(before).empty());
+    EXPECT_FALSE(alert.isOpen());
+    scene.reset(); // before the social network of this test goes
 }

@@ -41,6 +41,8 @@ TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
         R"({"serverUrl": "ftp://x/"})",       // not a web address
         R"({"webSiteUrl": "http://"})",       // no host
         R"({"statisticsUrl": "http://a b"})", // a space
+        R"({"socialNetwork": "facebook"})",   // not a network the desktop has
+        R"({"socialSignInAtStart": "yes"})",  // not true or false
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -66,4 +68,20 @@ TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
     auto missing = DeploymentSettings::load("/nonexistent/settings.json");
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("/nonexistent/settings.json"), std::string::npos);
+}
+
+TEST(DeploymentSettings, TheLocalSocialNetworkAndItsTestProfile) {
+    DeploymentSettings s;
+    EXPECT_EQ(s.socialNetwork, "none");
+    EXPECT_FALSE(s.socialSignInAtStart);
+    std::string error;
+    ASSERT_TRUE(s.apply(R"({"socialNetwork": "local", "localSocialId": "local-1001", "localSocialName": "Robin",
+                           "localSocialToken": "t", "socialSignInAtStart": true})",
+                        error))
+        << error;
+    EXPECT_EQ(s.socialNetwork, "local");
+    EXPECT_EQ(s.localSocialId, "local-1001");
+    EXPECT_EQ(s.localSocialName, "Robin");
+    EXPECT_EQ(s.localSocialToken, "t");
+    EXPECT_TRUE(s.socialSignInAtStart);
 }
