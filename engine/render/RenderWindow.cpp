@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 namespace engine {
 
 void RenderWindow::keepGraphicsDriverLoaded() {
@@ -26,11 +28,27 @@ std::unique_ptr<RenderWindow> RenderWindow::open(const Config& config, std::stri
     const char* headlessDrivers[] = {"offscreen", "dummy"};
     const int attempts = config.headless ? 2 : 1;
     std::string why;
+    const char* noDisplay = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+                            "run with --headless to play without a window";
+    if (!config.headless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
+        !SDL_getenv("WAYLAND_DISPLAY")) {
+        if (error) *error = noDisplay;
+        return nullptr;
+    }
     for (int i = 0; i < attempts; ++i) {
         if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, headlessDrivers[i]);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             why = SDL_GetError();
             continue;
+        }
+        if (!config.headless && !SDL_getenv("SDL_VIDEODRIVER")) {
+            // Without a display SDL falls back to a driver that shows nothing.
+            const char* driver = SDL_GetCurrentVideoDriver();
+            if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                why = noDisplay;
+                break;
+            }
         }
         Uint32 flags = config.headless
                            ? SDL_WINDOW_HIDDEN

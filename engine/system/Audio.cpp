@@ -4,15 +4,35 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// ALSA prints its own complaints to stderr when it finds no sound card; without a device the
+// one line of runsSilent says what matters.
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void quietAlsa() {
+    // The library SDL opens later is this same one, so the handler holds for it.
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&silentAlsaError);
+}
+
+// Not having a sound device is no fault: it is said once, in one line, and the game runs silent.
+void runsSilent(const std::string& why) {
+    std::fprintf(stderr, "thanecraft: no sound device (%s); the game runs silent\n", why.c_str());
+}
 
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
@@ -113,13 +133,14 @@ public:
             report("another audio service holds the mixer");
             return false;
         }
+        quietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            report(std::string("no audio: ") + SDL_GetError());
+            runsSilent(SDL_GetError());
             return false;
         }
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            report(std::string("cannot open the audio device: ") + Mix_GetError());
+            runsSilent(Mix_GetError());
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

@@ -1,5 +1,7 @@
 #include "engine/system/DesktopNativeAlert.hpp"
 
+#include "engine/system/WindowAlert.hpp"
+
 namespace engine {
 
 bool DesktopNativeAlert::show(const std::string& title, const std::string& message,
@@ -20,9 +22,18 @@ bool DesktopNativeAlert::show(const std::string& title, const std::string& messa
     box.numbuttons = static_cast<int>(data.size());
     box.buttons = data.data();
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        deliverReport(reporter_, {"native alert", "cannot show \"" + title + "\": " + SDL_GetError(), {}});
-        return false;
+    if (!systemBox_ || SDL_ShowMessageBox(&box, &pressed) != 0) {
+        // No message box on this system: the alert is drawn in the app's own window.
+        std::string why = systemBox_ ? SDL_GetError() : "";
+        WindowAlert inWindow(parent_, title, message, labels);
+        pressed = inWindow.ok() ? inWindow.waitForPress() : -1;
+        if (pressed < 0) {
+            deliverReport(reporter_, {"native alert",
+                                      "cannot show \"" + title + "\": " + (why.empty() ? "" : why + "; ") +
+                                          inWindow.error(),
+                                      {}});
+            return false;
+        }
     }
     // Closing the box without a button counts as the last (escape) button.
     if (pressed < 0 || pressed >= static_cast<int>(data.size())) pressed = static_cast<int>(data.size()) - 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -92,4 +93,30 @@ TEST(HeadlessRun, FilesThatCannotBeUsedExitWithOneClearLine) {
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     }
+}
+
+TEST(HeadlessRun, WithoutASoundDeviceItSaysSoInOneLineAndRunsSilent) {
+    TempDir dir;
+    auto err = dir.path() / "stderr.txt";
+    int status =
+        runProcess({"/usr/bin/env", "SDL_AUDIODRIVER=nosuchdevice", thanecraftExe().string(), "--headless",
+                    "--demo", "engine", "--frames", "5", "--unpaced", "--data-dir", dir.path().string()},
+                   {}, err);
+    EXPECT_EQ(status, 0);
+    std::string text = readFile(err);
+    EXPECT_NE(text.find("no sound device"), std::string::npos) << text;
+    EXPECT_NE(text.find("the game runs silent"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+}
+
+TEST(HeadlessRun, AWindowWithoutADisplaySaysSoAndFails) {
+    TempDir dir;
+    auto err = dir.path() / "stderr.txt";
+    int status =
+        runProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                    thanecraftExe().string(), "--frames", "5", "--data-dir", dir.path().string()},
+                   {}, err);
+    EXPECT_NE(status, 0);
+    std::string text = readFile(err);
+    EXPECT_NE(text.find("no display found"), std::string::npos) << text;
 }
