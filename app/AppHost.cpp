@@ -14,6 +14,8 @@
 #include "engine/display/TouchEvent.hpp"
 #include "engine/native/LocalSocialNetwork.hpp"
 #include "engine/system/ScriptedNativeAlert.hpp"
+#include "engine/wiring/Container.hpp"
+#include "game/GameMain.hpp"
 #include "game/Mobile.hpp"
 
 #include <SDL_image.h>
@@ -136,7 +138,8 @@ void AppHost::buildScene() {
     } else if (options_.demo == "ui") {
         scene_ = std::make_shared<UiDemo>(*stage_, platformServices());
     } else if (options_.demo.empty()) {
-        scene_ = std::make_shared<game::Mobile>(platformServices(), &services_->errorGuard());
+        game_ = std::make_shared<game::Mobile>(platformServices(), &services_->errorGuard());
+        scene_ = game_;
     } else {
         scene_ = std::make_shared<Placeholder>(*stage_);
     }
@@ -164,8 +167,21 @@ void AppHost::updateViewport() {
     pointer_->setWindowSize(win.x, win.y, out.x, out.y);
 }
 
+bool AppHost::untilReached() {
+    constexpr double kAfterEvent = 0.5;
+    if (!untilAt_ && !untilHeard_.connected() && game_ && game_->root()) {
+        untilHeard_ =
+            game_->root()->container().dispatcher().addEventListener(options_.until, [this](engine::Event&) {
+                if (!untilAt_) untilAt_ = gameTime_;
+            });
+    }
+    return untilAt_ && gameTime_ + 1e-9 >= *untilAt_ + kAfterEvent && network_.http().pending() == 0;
+}
+
 void AppHost::stop() {
     afterFrame_ = nullptr;
+    untilHeard_.reset();
+    game_.reset();
     scene_.reset();
     subscriptions_.clear();
     native_.reset();
@@ -315,8 +331,16 @@ int AppHost::run() {
         }
         ++frame_;
         gameTime_ = frame_ * kFrameSeconds;
-        bool last = quit_ || (options_.frames && frame_ >= *options_.frames) ||
-                    (options_.seconds && gameTime_ + 1e-9 >= *options_.seconds);
+        const bool reached = !options_.until.empty() && untilReached();
+        const bool limit = (options_.frames && frame_ >= *options_.frames) ||
+                           (options_.seconds && gameTime_ + 1e-9 >= *options_.seconds);
+        if (limit && !options_.until.empty() && !reached) {
+            std::fprintf(stderr, "thanecraft: %s within the limit of the run\n",
+                         untilAt_ ? ("the network was still busy after " + options_.until).c_str()
+                                  : (options_.until + " did not come").c_str());
+            status = 1;
+        }
+        bool last = quit_ || reached || limit;
         if (!pendingShot_.empty()) {
             if (!writeScreenshot(pendingShot_)) status = 1;
             pendingShot_.clear();

@@ -17,9 +17,14 @@
 #include <SDL.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace game {
+class Mobile;
+}
 
 namespace app {
 
@@ -59,6 +64,8 @@ private:
     void updateViewport();
     bool writeScreenshot(const std::string& file);
     SDL_Point designToWindow(float x, float y) const;
+    // --until: the event has come, the time after it has passed and the network is quiet.
+    bool untilReached();
 
     Options options_;
     game::DeploymentSettings settings_;
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<engine::SdlKeyInput> keys_;
     std::unique_ptr<engine::KitInput> kitInput_; // wheel and composition for the UI controls
     std::shared_ptr<void> scene_;                // what the stage shows (a demo, or the placeholder)
+    std::shared_ptr<game::Mobile> game_;         // the game, when the scene is the game
     std::function<void()> afterFrame_;
     std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<engine::SystemServices> services_;
@@ -83,6 +91,8 @@ private:
     double gameTime_ = 0;
     std::string pendingShot_;
     std::set<std::string> failedShots_;
+    engine::Subscription untilHeard_;
+    std::optional<double> untilAt_; // game time at which the --until event came
 };
 
 } // namespace app

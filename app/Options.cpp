@@ -35,6 +35,13 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+bool isEventType(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!(c >= 'A' && c <= 'Z') && c != '_' && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
 bool isHttpAddress(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
@@ -98,10 +105,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--device") {
             if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
             r.options.device = v;
+        } else if (a == "--until") {
+            if (!value(v) || !isEventType(v))
+                return fail("--until needs an event type such as NAVIGATION_COMPLETE");
+            r.options.until = v;
         } else {
             return fail("unknown option: " + a);
         }
     }
+    if (!r.options.until.empty() && !r.options.demo.empty())
+        return fail("--until works with the game, not a demo");
     return r;
 }
 
@@ -131,6 +144,9 @@ std::string usage(const std::string& program) {
   --input FILE         replay timed input (JSON lines, design-stage positions)
   --demo NAME          show a demo scene instead of the game: engine, kit, widgets, ui, conquest
   --device KIND        phone or tablet layout instead of the screen's own
+  --until EVENT        quit once the game has sent EVENT (e.g. NAVIGATION_COMPLETE), 0.5 s more
+                       have passed and no request is in flight; with --seconds or --frames as the
+                       limit, reaching it first exits with status 1
   --help               this text
 )";
 }

@@ -21,6 +21,7 @@ struct Options {
     std::string input;        // timed input script (JSON lines)
     std::string demo;         // a demo scene instead of the game
     std::string device;       // "phone", "tablet" or empty (decided by the screen)
+    std::string until;        // quit once the game has sent this event and gone quiet
 };
 
 struct ParseResult {

@@ -36,6 +36,7 @@ TEST(Options, GoodArguments) {
     EXPECT_EQ(r.options.input, "in.jsonl");
     EXPECT_EQ(r.options.device, "tablet");
     EXPECT_EQ(r.options.demo, "kit");
+    EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE"}).options.until, "NAVIGATION_COMPLETE");
 }
 
 TEST(Options, BadArgumentsAreRefused) {
@@ -56,6 +57,8 @@ TEST(Options, BadArgumentsAreRefused) {
         {"--device", "watch"},
         {"--demo", "nothing"},
         {"--screenshot"},
+        {"--until", "home"},
+        {"--until", "NAVIGATION_COMPLETE", "--demo", "kit"},
     };
     for (const auto& args : bad) {
         auto r = parseOptions(args);

@@ -36,8 +36,9 @@ const json* find(const std::vector<json>& requests, const std::string& path, std
 } // namespace
 
 // The real program on a fresh machine against the local game server: the probe, the start-up
-// conversation, the guest account, the loading screen and the home screen. The run is paced to
-// real time, so its length leaves room for a busy machine (the start needs about 4 s).
+// conversation, the guest account, the loading screen and the home screen. The run ends when the
+// home screen has been built and the network is quiet (about 4 s on an idle machine); the limit is
+// there only so that a broken start cannot hang the test.
 TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
     DevServer server("default");
     TempDir dir;
@@ -48,10 +49,10 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
                                    .dump();
     auto data = dir.path() / "data";
     auto shot = dir.path() / "home.png";
-    int status =
-        runThanecraft({"--headless", "--seconds", "10", "--size", "960x640", "--settings", settings.string(),
-                       "--data-dir", data.string(), "--screenshot", shot.string()},
-                      dir.path());
+    int status = runThanecraft({"--headless", "--until", "NAVIGATION_COMPLETE", "--seconds", "240", "--size",
+                                "960x640", "--settings", settings.string(), "--data-dir", data.string(),
+                                "--screenshot", shot.string()},
+                               dir.path());
     ASSERT_EQ(status, 0) << readFile(dir.path() / "stderr.txt");
 
     std::vector<json> sent = server.httpRequests();

@@ -120,3 +120,12 @@ TEST(HeadlessRun, AWindowWithoutADisplaySaysSoAndFails) {
     std::string text = readFile(err);
     EXPECT_NE(text.find("no display found"), std::string::npos) << text;
 }
+
+TEST(HeadlessRun, AnEventAwaitedInVainEndsTheRunAtItsLimitWithStatusOne) {
+    TempDir dir;
+    int status = runThanecraft({"--headless", "--unpaced", "--until", "NEVER_SENT", "--seconds", "0.5",
+                                "--server", "http://127.0.0.1:1/", "--data-dir", dir.path().string()},
+                               dir.path());
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(readFile(dir.path() / "stderr.txt").find("NEVER_SENT did not come"), std::string::npos);
+}
