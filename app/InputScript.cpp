@@ -3,6 +3,8 @@
 #include "engine/json/JsonReader.hpp"
 #include "engine/system/AtomicFile.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,9 @@ namespace app {
 namespace {
 
 using nlohmann::json;
+
+constexpr const char* kKeyNames = "names as SDL gives them: Return, Backspace, Delete, Escape, Tab, Space, "
+                                  "Left, Right, Up, Down, Home, End, F1, a, 5, ...";
 
 bool readPoint(const json& v, InputStep& step) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -52,6 +57,8 @@ std::string parseLine(const std::string& line, InputStep& step) {
         if (!j[name].is_string() || j[name].get<std::string>().empty())
             return std::string("\"") + name + "\" needs a non-empty text";
         step.text = j[name].get<std::string>();
+        if (kind == InputStep::Kind::Key && SDL_GetKeyFromName(step.text.c_str()) == SDLK_UNKNOWN)
+            return "\"" + step.text + "\" is no key name (" + kKeyNames + ")";
     }
     if (j.contains("alert")) {
         ++found;

@@ -96,6 +96,7 @@ TEST(InputScript, BadLinesNameTheLine) {
         {"{\"t\": 1, \"tap\": [1, 2], \"up\": [1, 2]}", "line 1"},
         {"{\"t\": 1, \"text\": \"\"}", "line 1"},
         {"not json", "line 1"},
+        {"{\"t\": 1, \"key\": \"Enterr\"}", "line 1: \"Enterr\" is no key name"},
         {"{\"t\": 1, \"tap\": " + std::string(100000, '[') + "}", "line 1"}, // refused at level 65
         {"{\"t\": 1e999, \"tap\": [1, 2]}", "line 1"},
         {"{\"t\": 3, \"tap\": [1, 2]}\n# later\n{\"t\": 2.5, \"tap\": [1, 2]}",
