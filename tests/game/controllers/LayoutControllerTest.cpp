@@ -145,8 +145,10 @@ TEST(LayoutController, Quadrants) {
 TEST(LayoutController, FromTheStageAndTheDevice) {
     engine::Stage stage(480, 320);
     stage.setViewport(960, 540);
-    engine::PlatformInfo phone({.appVersion = "1.0.0", .screenWidth = 960, .screenHeight = 540, .dpi = 326});
-    engine::PlatformInfo tablet({.appVersion = "1.0.0", .screenWidth = 960, .screenHeight = 540, .dpi = 96});
+    engine::PlatformInfo phone(
+        {.appVersion = "1.0.0", .osText = "Linux", .screenWidth = 960, .screenHeight = 540, .dpi = 326});
+    engine::PlatformInfo tablet(
+        {.appVersion = "1.0.0", .osText = "Linux", .screenWidth = 960, .screenHeight = 540, .dpi = 96});
     LayoutController onPhone(stage, phone);
     expectRect(onPhone.visVP, 0, 25, 480, 270);
     EXPECT_TRUE(onPhone.isPhone());

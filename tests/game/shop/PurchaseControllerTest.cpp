@@ -51,7 +51,9 @@ protected:
     void startIos(bool loadAll = true) {
         useIos = true;
         start();
-        if (loadAll) ASSERT_TRUE(ios.answerProducts(products({1, 2, 3, 4, 5, 6})));
+        if (loadAll) {
+            ASSERT_TRUE(ios.answerProducts(products({1, 2, 3, 4, 5, 6})));
+        }
     }
     void startAndroid(bool loadAll = true) {
         useAndroid = true;
