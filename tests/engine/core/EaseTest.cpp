@@ -27,7 +27,9 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithItsOwnMidpoint) {
         {"quintIn", ease::quintIn, 0.03125},
         {"quintOut", ease::quintOut, 0.96875},
         {"quintInOut", ease::quintInOut, 0.5},
+        {"strongIn", ease::strongIn, 0.03125}, // "strong" is the fifth power
         {"strongOut", ease::strongOut, 0.96875},
+        {"strongInOut", ease::strongInOut, 0.5},
         {"sineIn", ease::sineIn, sineHalf},
         {"sineOut", ease::sineOut, std::sin(M_PI / 4)},
         {"sineInOut", ease::sineInOut, 0.5},
@@ -53,5 +55,24 @@ TEST(EaseTest, InOutCurvesAreSymmetricAboutTheMiddle) {
     for (engine::Ease fn : {ease::quadInOut, ease::cubicInOut, ease::quintInOut, ease::sineInOut,
                             ease::backInOut, ease::elasticInOut, ease::bounceInOut}) {
         for (double t : {0.1, 0.2, 0.3, 0.45}) EXPECT_NEAR(fn(t) + fn(1 - t), 1, 1e-9) << t;
+    }
+}
+
+TEST(EaseTest, InOutCurvesHaveTheirPowerAtAQuarter) {
+    // At 0.25 an in-out curve of power n is half of its in-curve at 0.5: 2^(n-1) t^n.
+    struct Case {
+        const char* name;
+        engine::Ease fn;
+        double quarter;
+    };
+    const Case cases[] = {
+        {"quadInOut", ease::quadInOut, 0.125},        {"cubicInOut", ease::cubicInOut, 0.0625},
+        {"quartInOut", ease::quartInOut, 0.03125},    {"quintInOut", ease::quintInOut, 0.015625},
+        {"strongInOut", ease::strongInOut, 0.015625},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.fn(0.25), c.quarter, 1e-12);
+        EXPECT_NEAR(c.fn(0.75), 1 - c.quarter, 1e-12);
     }
 }

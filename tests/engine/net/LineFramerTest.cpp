@@ -78,3 +78,16 @@ TEST(LineFramer, RefusesEverythingAfterAnOverflow) {
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(framer.tail().empty());
 }
+
+TEST(LineFramer, TheDefaultCapIsOneMebibyte) {
+    // Written out, so that a change of the constant shows here.
+    constexpr std::size_t kMebibyte = 1048576;
+    for (std::size_t length : {kMebibyte, kMebibyte + 1}) {
+        SCOPED_TRACE(length);
+        LineFramer framer;
+        std::vector<std::string> lines;
+        bool ok = framer.feed(std::string(length, 'x') + "\n", lines);
+        EXPECT_EQ(ok, length == kMebibyte);
+        EXPECT_EQ(lines.size(), ok ? 1u : 0u);
+    }
+}
