@@ -1,6 +1,5 @@
 #include "engine/system/WindowAlert.hpp"
 
-#include "engine/display/FontCache.hpp"
 #include "engine/display/FontTable.hpp"
 
 #include <SDL_ttf.h>
@@ -63,6 +62,7 @@ WindowAlert::WindowAlert(SDL_Window* window, std::string title, std::string mess
                          std::vector<std::string> buttons)
     : window_(window), title_(std::move(title)), message_(std::move(message)), labels_(std::move(buttons)) {
     if (labels_.empty()) labels_.push_back("OK");
+    ttfReady_ = TTF_Init() == 0;
     renderer_ = window_ ? SDL_GetRenderer(window_) : nullptr;
     if (!renderer_) {
         error_ = "the window has no renderer";
@@ -73,6 +73,8 @@ WindowAlert::WindowAlert(SDL_Window* window, std::string title, std::string mess
 
 WindowAlert::~WindowAlert() {
     freeLines();
+    for (const OpenFont& f : fonts_) TTF_CloseFont(f.font);
+    if (ttfReady_) TTF_Quit();
 }
 
 void WindowAlert::freeLines() {
@@ -87,15 +89,24 @@ void WindowAlert::freeLines() {
     buttonLines_.clear();
 }
 
+TTF_Font* WindowAlert::font(bool bold, int pixelSize) {
+    for (const OpenFont& f : fonts_)
+        if (f.bold == bold && f.size == pixelSize) return f.font;
+    FontTable::Face face = FontTable::instance().faceFor("Helvetica", bold);
+    TTF_Font* opened = ttfReady_ && !face.file.empty() ? TTF_OpenFont(face.file.c_str(), pixelSize) : nullptr;
+    if (!opened) {
+        error_ = "no font to draw the alert with";
+        return nullptr;
+    }
+    if (face.emboldened) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    fonts_.push_back({bold, pixelSize, opened});
+    return opened;
+}
+
 WindowAlert::Line WindowAlert::makeLine(const std::string& text, bool bold, int pixelSize, SDL_Color color) {
     Line line;
-    FontTable::Face face = FontTable::instance().faceFor("Helvetica", bold);
-    TTF_Font* font =
-        face.file.empty() ? nullptr : FontCache::instance().get(face.file, pixelSize, face.emboldened);
-    if (!font) {
-        error_ = "no font to draw the alert with";
-        return line;
-    }
+    TTF_Font* font = this->font(bold, pixelSize);
+    if (!font) return line;
     if (text.empty()) {
         TTF_SizeUTF8(font, " ", &line.width, &line.height);
         return line;
@@ -120,15 +131,10 @@ void WindowAlert::layout() {
     const int maxWidth = std::max(8 * unit, outputW_ - 4 * unit);
 
     titleLine_ = makeLine(title_, true, unit * 7 / 5, kInk);
-    FontTable::Face face = FontTable::instance().faceFor("Helvetica", false);
-    TTF_Font* font =
-        face.file.empty() ? nullptr : FontCache::instance().get(face.file, textSize, face.emboldened);
-    if (!font) {
-        error_ = "no font to draw the alert with";
-        return;
-    }
-    for (const std::string& text : wrap(font, message_, maxWidth - 4 * unit))
-        messageLines_.push_back(makeLine(text, false, textSize, kInk));
+    TTF_Font* text = font(false, textSize);
+    if (!text) return;
+    for (const std::string& line : wrap(text, message_, maxWidth - 4 * unit))
+        messageLines_.push_back(makeLine(line, false, textSize, kInk));
     for (const std::string& label : labels_) buttonLines_.push_back(makeLine(label, true, textSize, kWhite));
     if (!error_.empty()) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ private:
         int width = 0;
         int height = 0;
     };
+    struct OpenFont {
+        bool bold;
+        int size;
+        TTF_Font* font;
+    };
+    TTF_Font* font(bool bold, int pixelSize);
     Line makeLine(const std::string& text, bool bold, int pixelSize, SDL_Color color);
     void layout();
     int buttonAt(int windowX, int windowY) const;
@@ -56,6 +63,8 @@ private:
     SDL_Rect panel_{};
     std::vector<SDL_Rect> buttons_;
     int hover_ = -1;
+    bool ttfReady_ = false;
+    std::vector<OpenFont> fonts_;
 };
 
 } // namespace engine
