@@ -22,11 +22,12 @@ void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 
 void quietAlsa() {
-    // The library SDL opens later is this same one, so the handler holds for it.
-    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    // Only when SDL's audio has loaded ALSA (the dummy driver of tests does not).
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!alsa) return;
     if (auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(&silentAlsaError);
+    dlclose(alsa); // SDL keeps it loaded
 }
 
 // Not having a sound device is no fault: it is said once, in one line, and the game runs silent.
@@ -133,11 +134,11 @@ public:
             report("another audio service holds the mixer");
             return false;
         }
-        quietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             runsSilent(SDL_GetError());
             return false;
         }
+        quietAlsa();
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             runsSilent(Mix_GetError());
