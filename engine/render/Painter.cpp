@@ -78,14 +78,14 @@ double Painter::pixelScale() const {
     return std::sqrt(std::abs(states_.back().matrix.determinant()));
 }
 
-Painter::Box Painter::pendingBox() const {
+Painter::Box Painter::boxOf(const Vertex* first, const Vertex* last) const {
     Box b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
           std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vertex& v : pending_) {
-        b.x0 = std::min(b.x0, v.x);
-        b.y0 = std::min(b.y0, v.y);
-        b.x1 = std::max(b.x1, v.x);
-        b.y1 = std::max(b.y1, v.y);
+    for (const Vertex* v = first; v != last; ++v) {
+        b.x0 = std::min(b.x0, v->x);
+        b.y0 = std::min(b.y0, v->y);
+        b.x1 = std::max(b.x1, v->x);
+        b.y1 = std::max(b.y1, v->y);
     }
     if (const auto& clip = states_.back().clip) {
         b.x0 = std::max(b.x0, static_cast<float>(clip->x));
@@ -119,54 +119,67 @@ void Painter::remember(Batch& batch, const Box& box) {
     *best = merged(*best);
 }
 
-Painter::Batch& Painter::batchFor(const TextureSource* source, BlendMode blend, bool smoothing) {
-    const auto& clip = states_.back().clip;
-    auto sameKind = [&](const Batch& b) {
-        return b.state.texture == source && b.state.blend == blend &&
-               (b.state.smoothing == smoothing || !source) && b.state.clip == clip;
-    };
-    // Only batches after the first can be moved ahead of, so only they keep their boxes.
-    if (used_ > 0 && sameKind(batches_[used_ - 1])) {
-        if (used_ > 1) remember(batches_[used_ - 1], pendingBox());
-        return batches_[used_ - 1];
+bool Painter::sameKind(const Batch& b, const TextureSource* source, BlendMode blend, bool smoothing) const {
+    return b.state.texture == source && b.state.blend == blend &&
+           (b.state.smoothing == smoothing || !source) && b.state.clip == states_.back().clip;
+}
+
+std::vector<Vertex>& Painter::open(const TextureSource* source, BlendMode blend, bool smoothing) {
+    direct_ = used_ > 0 && sameKind(batches_[used_ - 1], source, blend, smoothing);
+    if (!direct_) return pending_;
+    openStart_ = batches_[used_ - 1].vertices.size();
+    return batches_[used_ - 1].vertices;
+}
+
+Painter::Batch& Painter::close(const TextureSource* source, BlendMode blend, bool smoothing, int& base) {
+    if (direct_) {
+        // Into the last batch: only batches after the first can be moved ahead of, so only they
+        // keep boxes of their draws.
+        Batch& b = batches_[used_ - 1];
+        base = static_cast<int>(openStart_);
+        if (used_ > 1)
+            remember(b, boxOf(b.vertices.data() + openStart_, b.vertices.data() + b.vertices.size()));
+        return b;
     }
-    const Box box = pendingBox();
+    const Box box = boxOf(pending_.data(), pending_.data() + pending_.size());
+    Batch* target = nullptr;
     const size_t oldest = used_ > kLookBack ? used_ - kLookBack : 0;
     for (size_t i = used_; i-- > oldest;) {
         Batch& b = batches_[i];
-        if (sameKind(b)) {
-            if (i > 0) remember(b, box);
-            return b;
+        if (sameKind(b, source, blend, smoothing)) {
+            target = &b;
+            break;
         }
         if (i == 0 ||
             std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Box& o) { return o.overlaps(box); }))
             break;
     }
-    if (used_ == batches_.size()) batches_.emplace_back();
-    Batch& b = batches_[used_++];
-    b.state = Renderer::DrawState{source, blend, smoothing, clip};
-    b.hold = source ? source->shared_from_this() : nullptr;
-    if (used_ > 1) remember(b, box);
-    return b;
+    if (!target) {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        target = &batches_[used_++];
+        target->state = Renderer::DrawState{source, blend, smoothing, states_.back().clip};
+        target->hold = source ? source->shared_from_this() : nullptr;
+    }
+    if (target != &batches_[0]) remember(*target, box);
+    base = static_cast<int>(target->vertices.size());
+    target->vertices.insert(target->vertices.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    return *target;
 }
 
 void Painter::commit(const TextureSource* source, BlendMode blend, bool smoothing, const int* indices,
-                     size_t indexCount, int vertexLimit) {
-    Batch& b = batchFor(source, blend, smoothing);
-    const int base = static_cast<int>(b.vertices.size());
-    b.vertices.insert(b.vertices.end(), pending_.begin(), pending_.end());
+                     size_t indexCount, int vertexCount) {
+    int base = 0;
+    Batch& b = close(source, blend, smoothing, base);
     for (size_t k = 0; k < indexCount; ++k)
-        if (indices[k] >= 0 && indices[k] < vertexLimit) b.indices.push_back(base + indices[k]);
-    pending_.clear();
+        if (indices[k] >= 0 && indices[k] < vertexCount) b.indices.push_back(base + indices[k]);
 }
 
 void Painter::commitQuads(const TextureSource* source, BlendMode blend, bool smoothing) {
-    Batch& b = batchFor(source, blend, smoothing);
-    const int base = static_cast<int>(b.vertices.size());
-    b.vertices.insert(b.vertices.end(), pending_.begin(), pending_.end());
-    for (int q = 0; q < static_cast<int>(pending_.size()) / 4; ++q)
-        for (int i : {0, 1, 2, 1, 3, 2}) b.indices.push_back(base + q * 4 + i);
-    pending_.clear();
+    int base = 0;
+    Batch& b = close(source, blend, smoothing, base);
+    for (int v = base; v < static_cast<int>(b.vertices.size()); v += 4)
+        for (int i : {0, 1, 2, 1, 3, 2}) b.indices.push_back(v + i);
 }
 
 void Painter::flush() {
@@ -203,11 +216,13 @@ Vertex Painter::vertex(double x, double y, float u, float v, uint32_t rgb, doubl
 void Painter::drawRect(const Rectangle& rect, const uint32_t colors[4]) {
     if (clippedAway() || states_.back().alpha <= 0) return;
     const bool pm = renderer_.premultipliedAlpha();
-    pending_.push_back(vertex(rect.x, rect.y, 0, 0, colors[0], 1, pm));
-    pending_.push_back(vertex(rect.right(), rect.y, 0, 0, colors[1], 1, pm));
-    pending_.push_back(vertex(rect.x, rect.bottom(), 0, 0, colors[2], 1, pm));
-    pending_.push_back(vertex(rect.right(), rect.bottom(), 0, 0, colors[3], 1, pm));
-    commitQuads(nullptr, states_.back().blend, true);
+    const BlendMode blend = states_.back().blend;
+    std::vector<Vertex>& out = open(nullptr, blend, true);
+    out.push_back(vertex(rect.x, rect.y, 0, 0, colors[0], 1, pm));
+    out.push_back(vertex(rect.right(), rect.y, 0, 0, colors[1], 1, pm));
+    out.push_back(vertex(rect.x, rect.bottom(), 0, 0, colors[2], 1, pm));
+    out.push_back(vertex(rect.right(), rect.bottom(), 0, 0, colors[3], 1, pm));
+    commitQuads(nullptr, blend, true);
 }
 
 void Painter::drawRect(const Rectangle& rect, uint32_t color) {
@@ -228,53 +243,59 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& rect, double 
                           double v1, uint32_t color, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0) return;
     const TextureSource& src = pickLevel(texture);
-    bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
+    const bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
+    const BlendMode blend = states_.back().blend;
+    std::vector<Vertex>& out = open(&src, blend, smoothing);
     float su, sv;
     texture.sourceUV(u0, v0, su, sv);
-    pending_.push_back(vertex(rect.x, rect.y, su, sv, color, 1, pm));
+    out.push_back(vertex(rect.x, rect.y, su, sv, color, 1, pm));
     texture.sourceUV(u1, v0, su, sv);
-    pending_.push_back(vertex(rect.right(), rect.y, su, sv, color, 1, pm));
+    out.push_back(vertex(rect.right(), rect.y, su, sv, color, 1, pm));
     texture.sourceUV(u0, v1, su, sv);
-    pending_.push_back(vertex(rect.x, rect.bottom(), su, sv, color, 1, pm));
+    out.push_back(vertex(rect.x, rect.bottom(), su, sv, color, 1, pm));
     texture.sourceUV(u1, v1, su, sv);
-    pending_.push_back(vertex(rect.right(), rect.bottom(), su, sv, color, 1, pm));
-    commitQuads(&src, states_.back().blend, smoothing);
+    out.push_back(vertex(rect.right(), rect.bottom(), su, sv, color, 1, pm));
+    commitQuads(&src, blend, smoothing);
 }
 
 void Painter::drawSourceRects(const TextureSource& source, const SourceRect* rects, size_t count,
                               uint32_t color, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0 || count == 0) return;
-    bool pm = renderer_.premultipliedAlpha() || source.premultiplied();
+    const bool pm = renderer_.premultipliedAlpha() || source.premultiplied();
+    const BlendMode blend = states_.back().blend;
+    std::vector<Vertex>& out = open(&source, blend, smoothing);
     for (size_t i = 0; i < count; ++i) {
         const SourceRect& r = rects[i];
-        pending_.push_back(vertex(r.rect.x, r.rect.y, r.u0, r.v0, color, 1, pm));
-        pending_.push_back(vertex(r.rect.right(), r.rect.y, r.u1, r.v0, color, 1, pm));
-        pending_.push_back(vertex(r.rect.x, r.rect.bottom(), r.u0, r.v1, color, 1, pm));
-        pending_.push_back(vertex(r.rect.right(), r.rect.bottom(), r.u1, r.v1, color, 1, pm));
+        out.push_back(vertex(r.rect.x, r.rect.y, r.u0, r.v0, color, 1, pm));
+        out.push_back(vertex(r.rect.right(), r.rect.y, r.u1, r.v0, color, 1, pm));
+        out.push_back(vertex(r.rect.x, r.rect.bottom(), r.u0, r.v1, color, 1, pm));
+        out.push_back(vertex(r.rect.right(), r.rect.bottom(), r.u1, r.v1, color, 1, pm));
     }
-    commitQuads(&source, states_.back().blend, smoothing);
+    commitQuads(&source, blend, smoothing);
 }
 
 void Painter::drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
                        const std::vector<int>& indices, bool smoothing) {
     if (clippedAway() || states_.back().alpha <= 0 || vertices.empty()) return;
     const TextureSource& src = pickLevel(texture);
-    bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
+    const bool pm = renderer_.premultipliedAlpha() || src.premultiplied();
+    const BlendMode blend = states_.back().blend;
+    std::vector<Vertex>& out = open(&src, blend, smoothing);
     for (const auto& mv : vertices) {
         float su, sv;
         texture.sourceUV(mv.u, mv.v, su, sv);
-        pending_.push_back(vertex(mv.x, mv.y, su, sv, mv.color, mv.alpha, pm));
+        out.push_back(vertex(mv.x, mv.y, su, sv, mv.color, mv.alpha, pm));
     }
-    commit(&src, states_.back().blend, smoothing, indices.data(), indices.size(),
-           static_cast<int>(vertices.size()));
+    commit(&src, blend, smoothing, indices.data(), indices.size(), static_cast<int>(vertices.size()));
 }
 
 void Painter::drawColorMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices) {
     if (clippedAway() || states_.back().alpha <= 0 || vertices.empty()) return;
     const bool pm = renderer_.premultipliedAlpha();
-    for (const auto& mv : vertices) pending_.push_back(vertex(mv.x, mv.y, 0, 0, mv.color, mv.alpha, pm));
-    commit(nullptr, states_.back().blend, true, indices.data(), indices.size(),
-           static_cast<int>(vertices.size()));
+    const BlendMode blend = states_.back().blend;
+    std::vector<Vertex>& out = open(nullptr, blend, true);
+    for (const auto& mv : vertices) out.push_back(vertex(mv.x, mv.y, 0, 0, mv.color, mv.alpha, pm));
+    commit(nullptr, blend, true, indices.data(), indices.size(), static_cast<int>(vertices.size()));
 }
 
 bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection,

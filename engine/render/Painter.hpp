@@ -104,13 +104,16 @@ private:
         std::vector<int> indices;
         std::vector<Box> boxes; // of its draws (merged beyond a few)
     };
-    // The batch a draw of this kind with the vertices in `pending_` goes into.
-    Batch& batchFor(const TextureSource* source, BlendMode blend, bool smoothing);
-    // Moves `pending_` (and indices relative to it) into the batch that takes it.
+    bool sameKind(const Batch& b, const TextureSource* source, BlendMode blend, bool smoothing) const;
+    // Where a draw's vertices go: straight into the last batch when it is of the draw's kind, else
+    // into pending_ until close() has chosen the batch from their bounds.
+    std::vector<Vertex>& open(const TextureSource* source, BlendMode blend, bool smoothing);
+    // The batch that took the vertices written since open(); `base` is the first one's index.
+    Batch& close(const TextureSource* source, BlendMode blend, bool smoothing, int& base);
     void commit(const TextureSource* source, BlendMode blend, bool smoothing, const int* indices,
-                size_t indexCount, int vertexLimit);
+                size_t indexCount, int vertexCount);
     void commitQuads(const TextureSource* source, BlendMode blend, bool smoothing);
-    Box pendingBox() const;
+    Box boxOf(const Vertex* first, const Vertex* last) const;
     static void remember(Batch& batch, const Box& box);
     Vertex vertex(double x, double y, float u, float v, uint32_t rgb, double alpha, bool premultiplied) const;
     const TextureSource& pickLevel(const Texture& texture) const;
@@ -121,6 +124,8 @@ private:
     std::vector<Batch> batches_; // the first used_ are waiting to be sent, in order
     size_t used_ = 0;
     std::vector<Vertex> pending_;
+    bool direct_ = false;  // the open draw writes into the last batch
+    size_t openStart_ = 0; // its first vertex there
 };
 
 } // namespace engine

@@ -120,6 +120,14 @@ TEST(TextField, BoldAndRegularFacesDiffer) {
     TextField regular(300, 40, "Bold or not", "Helvetica", 15);
     TextField bold(300, 40, "Bold or not", "Helvetica", 15, 0, true);
     EXPECT_GT(bold.textBounds().width, regular.textBounds().width);
+    // A face without a bold file is drawn emboldened.
+    const std::string file = FontTable::instance().fileFor("Helvetica", false);
+    auto plain = FontCache::instance().get(file, 30), emboldened = FontCache::instance().get(file, 30, true);
+    ASSERT_TRUE(plain && emboldened);
+    std::vector<Font::ShapedGlyph> glyphs;
+    plain->shape("l", glyphs);
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_GT(emboldened->glyph(glyphs[0].index).width, plain->glyph(glyphs[0].index).width);
 }
 
 TEST(GlyphAtlas, PacksGlyphsOnPagesAndStartsAgainWhenFull) {
