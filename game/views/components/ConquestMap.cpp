@@ -6,6 +6,7 @@
 #include "engine/display/DisplayEvent.hpp"
 #include "engine/display/DisplayProps.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/display/TouchEvent.hpp"
 #include "game/EmbeddedAssets.hpp"
 #include "game/controllers/AssetsController.hpp"
@@ -104,6 +105,13 @@ void ConquestMap::build(const std::vector<int>& castleLevels) {
     atlas_ = EmbeddedAssets::getMainAtlasBitmap();
     if (!atlas_) engine::reportError(kWhere, "no main atlas picture: taps on the map select nothing");
 
+    // The territories' parts, gathered by kind so that each layer draws in one go.
+    tints_ = std::make_shared<engine::Sprite>();
+    numbers_ = std::make_shared<engine::Sprite>();
+    marks_ = std::make_shared<engine::Sprite>();
+    for (const auto& layer : {tints_, numbers_, marks_}) addChild(layer);
+    const Territory::Layers layers{tints_, numbers_, marks_};
+
     territories_.assign(NUM_TERRITORIES, nullptr);
     for (int number : TERRITORY_Z_ORDER) {
         const int i = number - 1;
@@ -112,7 +120,7 @@ void ConquestMap::build(const std::vector<int>& castleLevels) {
         auto territory = std::make_shared<Territory>(i, TERRITORY_CENTERS[static_cast<size_t>(i)], level > 0);
         addChild(territory);
         inject(*territory);
-        territory->create();
+        territory->create(layers);
         territory->setCastleLevelValue(level);
         territories_[static_cast<size_t>(i)] = territory;
     }

@@ -12,6 +12,7 @@
 namespace engine {
 class Bitmap;
 class Image;
+class Sprite;
 class TouchEvent;
 } // namespace engine
 
@@ -83,6 +84,9 @@ public:
     // By territory index; empty before init.
     const std::vector<std::shared_ptr<Territory>>& territories() const { return territories_; }
     const std::shared_ptr<engine::Image>& background() const { return background_; }
+    // The layers of the territories' parts: tints, numbers, marks.
+    const std::shared_ptr<engine::Sprite>& tintLayer() const { return tints_; }
+    const std::shared_ptr<engine::Sprite>& markLayer() const { return marks_; }
     const std::array<std::shared_ptr<engine::Image>, 3>& knights() const { return knights_; }
     const std::shared_ptr<ConqDefenseShield>& defenseShield() const { return shield_; }
 
@@ -95,6 +99,7 @@ private:
     void onTouch(engine::TouchEvent& e);
 
     std::shared_ptr<engine::Image> background_;
+    std::shared_ptr<engine::Sprite> tints_, numbers_, marks_; // the territories' parts, see Territory
     std::shared_ptr<const engine::Bitmap> atlas_;
     std::vector<std::shared_ptr<Territory>> territories_;
     std::array<std::shared_ptr<engine::Image>, 3> knights_;

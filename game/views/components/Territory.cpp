@@ -5,6 +5,7 @@
 #include "engine/display/DisplayProps.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/MovieClip.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/controllers/AssetsController.hpp"
@@ -47,7 +48,7 @@ void Territory::inject(engine::Container& c) {
     textEffects = c.has<TextEffects>() ? &c.get<TextEffects>() : nullptr;
 }
 
-void Territory::create() {
+void Territory::create(const Layers& layers) {
     if (image_) return;
     if (!assetsController || !layout || !uiFactory) {
         engine::reportError("Territory", "create before the services were injected; nothing drawn");
@@ -58,21 +59,21 @@ void Territory::create() {
 
     image_ = assetsController->getImage("territory" + std::to_string(id + 1));
     FadeUtil::setShown(*image_, 0);
-    addChild(image_);
+    place(image_, layers.tints);
 
     numberTF_ = uiFactory->getTF("", textSize, kNumberWidth, kNumberHeight, true, {}, "MyriadBold");
     numberTF_->setColor(0xFFFFFF);
     numberTF_->setPivot(numberTF_->width() / 2, numberTF_->height() / 2);
     numberTF_->setPosition(cx, cy);
     numberScale_ = numberTF_->scaleX();
-    addChild(numberTF_);
+    place(numberTF_, layers.numbers);
 
     animatedArrow_ = std::make_shared<AnimatedArrow>(centre);
-    addChild(animatedArrow_);
+    place(animatedArrow_, layers.marks);
     inject(*animatedArrow_);
     animatedArrow_->create();
 
-    if (hasCastle) addCastle();
+    if (hasCastle) addCastle(layers.marks);
 
     for (size_t i = 0; i < explosions_.size(); ++i) {
         static const char* ids[] = {"explosion", "explosionParticles1", "explosionParticles2"};
@@ -83,7 +84,7 @@ void Territory::create() {
         e->setPivot(ew / 2, eh / 2);
         e->setPosition(cx, cy - kExplosionRise / 2);
         FadeUtil::setShown(*e, 0);
-        addChild(e);
+        place(e, layers.marks);
     }
 
     // The winged animation moves only while it is shown (showPegasus to hidePegasus).
@@ -95,7 +96,7 @@ void Territory::create() {
     pegasus_->setPosition(cx, cy - kPegasusRise / 2);
     pegasus_->pause();
     FadeUtil::setShown(*pegasus_, 0);
-    addChild(pegasus_);
+    place(pegasus_, layers.marks);
 
     shield_ = assetsController->getImage("shield");
     layout->proportionHeightScale(*shield_, {}, kShieldHeight);
@@ -103,7 +104,7 @@ void Territory::create() {
     shield_->setPosition(cx, cy);
     shieldScale_ = shield_->scaleX();
     FadeUtil::setShown(*shield_, 0);
-    addChild(shield_);
+    place(shield_, layers.marks);
 
     const engine::Point target = ConquestMap::TARGET_CENTERS[static_cast<size_t>(std::clamp(id, 0, 17))];
     for (int slot = 0; slot < PLAYER_SLOTS; ++slot) {
@@ -111,25 +112,35 @@ void Territory::create() {
         icon->setPivot(icon->width() / 2, icon->height() / 2);
         icon->setPosition(target.x / 2, target.y / 2);
         FadeUtil::setShown(*icon, 0);
-        addChild(icon);
+        place(icon, layers.marks);
         targets_[static_cast<size_t>(slot)] = icon;
     }
 }
 
-void Territory::addCastle() {
+void Territory::place(const std::shared_ptr<engine::DisplayObject>& part,
+                      const std::shared_ptr<engine::Sprite>& layer) {
+    if (!layer) {
+        addChild(part);
+        return;
+    }
+    layer->addChild(part);
+    parts_.push_back(part);
+}
+
+void Territory::addCastle(const std::shared_ptr<engine::Sprite>& layer) {
     const double cx = centre.x / 2, cy = centre.y / 2;
-    auto place = [&](const std::string& textureId) {
+    auto castleImage = [&](const std::string& textureId) {
         auto image = assetsController->getImage(textureId);
         image->setPivot(image->width() / 2, kCastlePivot * image->height());
         image->setPosition(cx, cy);
         image->setScale(kCastleScale);
         FadeUtil::setShown(*image, 0);
-        addChild(image);
+        place(image, layer);
         return image;
     };
     for (int level = 0; level <= MAX_CASTLE_LEVEL; ++level)
-        castles_[static_cast<size_t>(level)] = place("castle_" + std::to_string(level) + "_tower");
-    flag_ = place("castle_flag");
+        castles_[static_cast<size_t>(level)] = castleImage("castle_" + std::to_string(level) + "_tower");
+    flag_ = castleImage("castle_flag");
     // The number stands just below the castle.
     const double castleBottom = cy - (kCastlePivot - 1) * castles_[0]->height() * kCastleScale;
     numberTF_->setY(castleBottom + numberTF_->height() / 2);
@@ -358,6 +369,8 @@ void Territory::destroy() {
     engine::Juggler::main().cancelAll(engine::Owner(weak_from_this()));
     if (pegasus_) pegasus_->detach();
     if (animatedArrow_) animatedArrow_->destroy();
+    for (const auto& part : parts_) part->removeFromParent(true);
+    parts_.clear();
     BaseComponent::destroy();
 }
 

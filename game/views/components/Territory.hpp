@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
+class DisplayObject;
 class Image;
 class MovieClip;
+class Sprite;
 class TextField;
 } // namespace engine
 
@@ -35,9 +38,20 @@ public:
     // centre in map units; hasCastle: a capital (fixed for the territory's life).
     Territory(int index, engine::Point centre, bool hasCastle = false);
 
+    // Where a territory's parts go. The map gathers the parts of all its territories into three
+    // layers, so that the pictures of one atlas follow each other and draw together: the tints,
+    // then the numbers, then the marks (arrow, castle, flag, explosion, winged animation, shield,
+    // target icons). Each territory's own stacking is kept. Without layers the parts are the
+    // territory's own children.
+    struct Layers {
+        std::shared_ptr<engine::Sprite> tints;
+        std::shared_ptr<engine::Sprite> numbers;
+        std::shared_ptr<engine::Sprite> marks;
+    };
+
     using BaseComponent::inject;
     void inject(engine::Container& container) override;
-    void create();
+    void create(const Layers& layers = {});
 
     // Shows the number; a change from a positive number counts over 2 s and pulses.
     void setValue(std::int64_t value);
@@ -86,11 +100,14 @@ public:
     const std::array<std::shared_ptr<engine::Image>, PLAYER_SLOTS>& targets() const { return targets_; }
 
 private:
-    void addCastle();
+    void place(const std::shared_ptr<engine::DisplayObject>& part,
+               const std::shared_ptr<engine::Sprite>& layer);
+    void addCastle(const std::shared_ptr<engine::Sprite>& layer);
     void pulseNumber();
     void castleBump();
 
     std::shared_ptr<Player> owner_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> parts_; // in the layers, not children
     int castleLevel_ = 0;
     std::int64_t value_ = 0;
     double numberScale_ = 1;

@@ -72,11 +72,21 @@ TEST_F(ConquestMapTest, InitStacksTheTerritoriesAndFitsTheMap) {
         EXPECT_EQ(map->territories()[i]->id, i);
         EXPECT_EQ(map->territories()[i]->hasCastle, i == 0 || i == 10 || i == 15);
     }
-    // Bottom first, as the stacking table says, then the shield above them all.
-    for (size_t place = 0; place < 18; ++place)
-        EXPECT_EQ(map->childIndex(map->territories()[ConquestMap::TERRITORY_Z_ORDER[place] - 1].get()),
-                  int(place + 1));
-    EXPECT_EQ(map->childIndex(map->defenseShield().get()), 19);
+    // Bottom first, as the stacking table says: the tints in that order, every mark above every
+    // tint, and each territory's marks above those of the territories before it.
+    int lastMark = -1;
+    for (size_t place = 0; place < 18; ++place) {
+        const auto& t = map->territories()[ConquestMap::TERRITORY_Z_ORDER[place] - 1];
+        EXPECT_EQ(map->tintLayer()->childIndex(t->image().get()), int(place));
+        const int arrow = map->markLayer()->childIndex(t->animatedArrow().get());
+        const int targets = map->markLayer()->childIndex(t->targets()[2].get());
+        EXPECT_GT(arrow, lastMark) << place;
+        EXPECT_GT(targets, arrow) << place;
+        lastMark = targets;
+    }
+    EXPECT_LT(map->childIndex(map->tintLayer().get()), map->childIndex(map->markLayer().get()));
+    EXPECT_GT(map->childIndex(map->defenseShield().get()), map->childIndex(map->markLayer().get()));
+    EXPECT_EQ(map->childIndex(map->defenseShield().get()), int(map->numChildren()) - 1);
     EXPECT_EQ(map->territories()[10]->castleLevel(), 3);
     EXPECT_EQ(map->territories()[10]->castles()[3]->alpha(), 0); // stored, not shown
     // The background fits (1, 5, 98, 78) % of the viewport, keeping its proportions.
