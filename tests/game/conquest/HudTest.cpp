@@ -220,3 +220,29 @@ TEST_F(HudTest, ATapOnAnAvatarTogglesItsCardAndATapElsewhereClosesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HudTabletTest, OtherDevicesUseTheirOwnPlaces) {
+    ConquestScene scene(false);
+    auto bar = scene.attach(std::make_shared<TurnsBar>(4));
+    bar->create();
+    engine::Rectangle drawn = bar->getBounds(nullptr);
+    EXPECT_NEAR(drawn.x + drawn.width / 2, (0.12 + 0.41 / 2) * 480, 1e-6);
+
+    auto panel = scene.attach(std::make_shared<game::PlayerPanel>());
+    panel->drawAvatars({scene.players[0], scene.players[1], scene.players[2]});
+    EXPECT_NEAR(panel->placeOf(2).x, (0.12 + 2 * (0.09 + 0.045) + 0.045) * 480, 1e-6);
+
+    auto duel = scene.attach(std::make_shared<game::DuelDisplay>());
+    duel->create({scene.players[1], scene.players[2]});
+    duel->showDuel(scene.players[1]->id, scene.players[2]->id);
+    // Fitted into the left rectangle (53, 45, 13, 20) %.
+    engine::Rectangle left = duel->avatars().at(scene.players[1]->id)->getBounds(nullptr);
+    EXPECT_GE(left.x, 0.53 * 480 - 1e-6);
+    EXPECT_LE(left.right(), 0.66 * 480 + 1e-6);
+    EXPECT_NEAR(left.x + left.width / 2, (0.53 + 0.13 / 2) * 480, 1e-6);
+    EXPECT_NEAR(duel->vsTF()->x(), 0.66 * 480, 1e-6);
+}
+
+} // namespace
