@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -53,12 +54,22 @@ void DevServer::writeFixturesInFrontOfDefaults(const fs::path& folder, const jso
     std::ofstream(folder / "00-test.json") << front.dump(1);
 }
 
+void DevServer::writeFixtureSet(const fs::path& folder, const std::vector<fs::path>& files) {
+    fs::create_directories(folder);
+    fs::create_directory_symlink(fixturesDir("default") / "static", folder / "static");
+    int n = 0;
+    for (const fs::path& file : files) {
+        std::string prefix = (n < 10 ? "0" : "") + std::to_string(n++) + "-";
+        fs::copy_file(file, folder / (prefix + file.filename().string()));
+    }
+}
+
 bool DevServer::isGameAction(const json& record) {
     std::string path = record.value("path", "");
     return path.rfind("static/", 0) != 0 && path != "event" && path != "log/error";
 }
 
-DevServer::DevServer(const std::string& fixtures, int port) {
+DevServer::DevServer(const std::string& fixtures, int port, bool manualClock) {
     fs::path exe = devserverExe();
     if (exe.empty() || !fs::exists(exe)) throw std::runtime_error("the devserver is not built");
     fs::path dir = fixturesDir(fixtures);
@@ -69,6 +80,7 @@ DevServer::DevServer(const std::string& fixtures, int port) {
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> args = {exe.string(), "--port",   std::to_string(port), "--fixtures",
                                      dir.string(), "--record", recordFile_.string()};
+    if (manualClock) args.push_back("--manual-clock");
     pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -148,11 +160,11 @@ std::string DevServer::socketAddress() const {
     return "127.0.0.1:" + std::to_string(socketPort_);
 }
 
-std::string DevServer::control(const std::string& method, const std::string& path,
-                               const std::string& body) const {
+std::string DevServer::control(const std::string& method, const std::string& path, const std::string& body,
+                               int timeoutSeconds) const {
     httplib::Client client("127.0.0.1", httpPort_);
     client.set_connection_timeout(10);
-    client.set_read_timeout(10);
+    client.set_read_timeout(timeoutSeconds);
     std::string target = "/_devserver/" + path;
     auto result = method == "GET" ? client.Get(target.c_str())
                                   : client.Post(target.c_str(), body, "application/octet-stream");
@@ -199,6 +211,22 @@ int DevServer::openSocketConnections() const {
 
 void DevServer::reset() const {
     control("POST", "reset");
+}
+
+DevServer::ClockStep DevServer::stepClock(double at, int connection, long long received) const {
+    char atText[64];
+    std::snprintf(atText, sizeof atText, "%.6f", at);
+    json answer =
+        json::parse(control("POST",
+                            "clock?at=" + std::string(atText) + "&conn=" + std::to_string(connection) +
+                                "&received=" + std::to_string(received),
+                            {}, 60));
+    ClockStep step;
+    step.now = answer["now"].get<double>();
+    if (answer["next"].is_number()) step.next = answer["next"].get<double>();
+    step.sent = answer["sent"].get<long long>();
+    step.open = answer["open"].get<bool>();
+    return step;
 }
 
 int DevServer::sendSocket(const std::string& bytes) const {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -19,8 +20,9 @@ namespace testing_support {
 class DevServer {
 public:
     // `fixtures`: a folder name below tests/fixtures/server/, or a path to any fixture folder.
-    // `port` 0 lets the server pick free ports.
-    explicit DevServer(const std::string& fixtures = "default", int port = 0);
+    // `port` 0 lets the server pick free ports. `manualClock`: the socket scripts wait on a clock
+    // that only stepClock moves.
+    explicit DevServer(const std::string& fixtures = "default", int port = 0, bool manualClock = false);
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
@@ -33,6 +35,10 @@ public:
     static void writeFixturesInFrontOfDefaults(const std::filesystem::path& folder,
                                                const nlohmann::json& front,
                                                const std::vector<std::string>& alsoDefaults = {});
+    // Makes `folder` a fixture set of these files, read in the order given, with the default
+    // set's static files.
+    static void writeFixtureSet(const std::filesystem::path& folder,
+                                const std::vector<std::filesystem::path>& files);
     // Whether a recorded HTTP request is one of the game's actions: not a static file, a
     // statistics post ("event") or an error report ("log/error").
     static bool isGameAction(const nlohmann::json& record);
@@ -64,9 +70,22 @@ public:
     // One JSON message as a line.
     int sendSocketMessage(const nlohmann::json& message) const { return sendSocket(message.dump() + "\n"); }
 
+    // The manual clock after a step: its time, the next time a script waits for, the lines sent
+    // to the connection and whether it is open.
+    struct ClockStep {
+        double now = 0;
+        std::optional<double> next;
+        long long sent = 0;
+        bool open = false;
+    };
+    // Waits until the server has accepted `connection` connections and read `received` lines on
+    // the newest, moves the manual clock to `at` and waits until the scripts are quiet. Throws
+    // when they do not settle.
+    ClockStep stepClock(double at, int connection = 0, long long received = 0) const;
+
 private:
-    std::string control(const std::string& method, const std::string& path,
-                        const std::string& body = {}) const;
+    std::string control(const std::string& method, const std::string& path, const std::string& body = {},
+                        int timeoutSeconds = 10) const;
     void stop();
 
     pid_t pid_ = -1;

@@ -131,17 +131,12 @@ std::string fromHex(const std::string& hex, const std::string& where) {
     return out;
 }
 
-SocketScript parseScript(const json& s, const std::string& where) {
-    requireOnly(s, {"on", "delay", "steps"}, where);
-    if (!s.contains("on")) throw FixtureError{where + ": \"on\" is missing"};
-    SocketScript script;
-    script.on = text(s, "on", where);
-    script.delay = seconds(s, "delay", where);
-    if (!s.contains("steps") || !s["steps"].is_array())
-        throw FixtureError{where + ": \"steps\" must be a list"};
-    for (std::size_t i = 0; i < s["steps"].size(); ++i) {
-        const json& st = s["steps"][i];
-        std::string at = where + ".steps[" + std::to_string(i) + "]";
+std::vector<SocketStep> parseSteps(const json& list, const std::string& where) {
+    if (!list.is_array()) throw FixtureError{where + ": must be a list of steps"};
+    std::vector<SocketStep> steps;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& st = list[i];
+        std::string at = where + "[" + std::to_string(i) + "]";
         if (!st.is_object() || st.size() != 1)
             throw FixtureError{at + ": a step is an object with one of \"send\", \"raw\", \"hex\", \"wait\", "
                                     "\"close\""};
@@ -163,7 +158,29 @@ SocketScript parseScript(const json& s, const std::string& where) {
         } else {
             throw FixtureError{at + ": unknown step \"" + st.begin().key() + "\""};
         }
-        script.steps.push_back(std::move(step));
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+SocketScript parseScript(const json& s, const std::string& where) {
+    requireOnly(s, {"on", "delay", "steps", "sequence"}, where);
+    if (!s.contains("on")) throw FixtureError{where + ": \"on\" is missing"};
+    SocketScript script;
+    script.on = text(s, "on", where);
+    script.delay = seconds(s, "delay", where);
+    if (s.contains("sequence")) {
+        if (s.contains("steps")) throw FixtureError{where + ": give \"steps\" or \"sequence\", not both"};
+        const json& sequence = s["sequence"];
+        if (!sequence.is_array() || sequence.empty())
+            throw FixtureError{where + ": \"sequence\" must be a non-empty list of step lists"};
+        for (std::size_t i = 0; i < sequence.size(); ++i)
+            script.sequence.push_back(
+                parseSteps(sequence[i], where + ".sequence[" + std::to_string(i) + "]"));
+    } else {
+        if (!s.contains("steps") || !s["steps"].is_array())
+            throw FixtureError{where + ": \"steps\" must be a list"};
+        script.sequence.push_back(parseSteps(s["steps"], where + ".steps"));
     }
     return script;
 }
@@ -205,9 +222,11 @@ bool FixtureSet::loadFile(const std::filesystem::path& file, std::string& error)
         }
         if (doc.contains("socket")) {
             if (!doc["socket"].is_array()) throw FixtureError{name + ": \"socket\" must be a list"};
-            for (std::size_t i = 0; i < doc["socket"].size(); ++i)
+            for (std::size_t i = 0; i < doc["socket"].size(); ++i) {
                 scripts_.push_back(
                     parseScript(doc["socket"][i], name + ": socket[" + std::to_string(i) + "]"));
+                scripts_.back().index = scripts_.size() - 1;
+            }
         }
     } catch (const FixtureError& e) {
         error = e.message;
@@ -271,6 +290,10 @@ std::optional<HttpReply> FixtureSet::answer(const std::string& method, const std
     std::size_t index = std::min(best->calls, best->replies.size() - 1);
     ++best->calls;
     return best->replies[index];
+}
+
+const std::vector<SocketStep>& SocketScript::stepsFor(std::size_t occurrence) const {
+    return sequence[std::min(occurrence, sequence.size() - 1)];
 }
 
 std::vector<SocketScript> FixtureSet::scriptsFor(const std::string& trigger) const {

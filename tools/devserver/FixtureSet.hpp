@@ -43,10 +43,15 @@ struct SocketStep {
 };
 
 // Steps run on a socket connection after a trigger: "connect" or the key of a received line.
+// A script with a sequence runs its next entry at each occurrence of the trigger on a connection
+// (the first entry the first time), and its last entry again once the others are used up.
 struct SocketScript {
+    std::size_t index = 0; // the script's place among all scripts, for counting its occurrences
     std::string on;
     double delay = 0;
-    std::vector<SocketStep> steps;
+    std::vector<std::vector<SocketStep>> sequence; // one entry, the steps, without a sequence
+    // The steps of the given occurrence (0 for the first).
+    const std::vector<SocketStep>& stepsFor(std::size_t occurrence) const;
 };
 
 // The scripted behaviour of the server, read from every *.json file at the top of a fixture
@@ -68,6 +73,8 @@ public:
                                     const nlohmann::json& vars);
 
     std::vector<SocketScript> scriptsFor(const std::string& trigger) const;
+    // The script of an index (SocketScript::index); the scripts never change after loading.
+    const SocketScript& scriptAt(std::size_t index) const { return scripts_[index]; }
 
     std::string substitute(const std::string& text) const;
     nlohmann::json substitute(const nlohmann::json& value) const;

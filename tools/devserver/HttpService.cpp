@@ -201,6 +201,7 @@ void HttpService::control(const httplib::Request& req, httplib::Response& res) {
     if (what == "reset" && req.method == "POST") {
         recorder_.clear();
         fixtures_.restartSequences();
+        sockets_.restartSequences();
         return sendJson(res, 200, {{"ok", true}});
     }
     if (what == "socket" && req.method == "POST") {
@@ -213,6 +214,20 @@ void HttpService::control(const httplib::Request& req, httplib::Response& res) {
             }
         }
         return sendJson(res, 200, {{"sent", sockets_.write(req.body, connection)}});
+    }
+    if (what == "clock" && req.method == "POST") {
+        double at = 0;
+        int connections = 0;
+        long long received = 0;
+        try {
+            at = std::stod(req.get_param_value("at"));
+            if (req.has_param("conn")) connections = std::stoi(req.get_param_value("conn"));
+            if (req.has_param("received")) received = std::stoll(req.get_param_value("received"));
+        } catch (...) {
+            return sendJson(res, 400, {{"error", "at, conn and received must be numbers"}});
+        }
+        json answer = sockets_.step(at, connections, received);
+        return sendJson(res, answer.contains("error") ? 503 : 200, answer);
     }
     sendJson(res, 404, {{"error", "unknown control request " + req.method + " " + req.path}});
 }

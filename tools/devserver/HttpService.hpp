@@ -14,6 +14,7 @@ namespace devserver {
 //   GET  /_devserver/requests?since=N  the records after N, as a JSON list
 //   POST /_devserver/reset             forgets the records and restarts every sequence
 //   POST /_devserver/socket?conn=N     writes the body as it stands to socket connections
+//   POST /_devserver/clock?at=T&conn=K&received=N   moves the manual clock (SocketService::step)
 class HttpService {
 public:
     static constexpr const char* kControlPrefix = "/_devserver/";

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,8 +19,8 @@ SocketService::Connection::~Connection() {
     if (fd >= 0) ::close(fd);
 }
 
-SocketService::SocketService(FixtureSet& fixtures, Recorder& recorder)
-    : fixtures_(fixtures), recorder_(recorder) {}
+SocketService::SocketService(FixtureSet& fixtures, Recorder& recorder, bool manualClock)
+    : fixtures_(fixtures), recorder_(recorder), clock_(manualClock) {}
 
 SocketService::~SocketService() {
     if (listenFd_ >= 0) ::close(listenFd_);
@@ -69,6 +70,7 @@ void SocketService::acceptLoop() {
             std::lock_guard<std::mutex> lock(connectionsMutex_);
             connections_[c->id] = c;
         }
+        count(c->id, 0, 0);
         recorder_.record({{"kind", "socket"}, {"conn", c->id}, {"event", "connect"}});
         trigger(c, "connect");
         std::thread([this, c] { readLoop(c); }).detach();
@@ -97,6 +99,7 @@ void SocketService::readLoop(std::shared_ptr<Connection> c) {
             recorder_.record(record);
             if (parsed.is_object() && parsed.contains("key") && parsed["key"].is_string())
                 trigger(c, parsed["key"].get<std::string>());
+            count(c->id, 1, 0);
         }
         tail.erase(0, start);
         if (tail.size() > kMaxLineBytes) {
@@ -110,21 +113,31 @@ void SocketService::readLoop(std::shared_ptr<Connection> c) {
 void SocketService::trigger(const std::shared_ptr<Connection>& c, const std::string& on) {
     auto scripts = fixtures_.scriptsFor(on);
     if (scripts.empty()) return;
-    std::thread([this, c, scripts = std::move(scripts)]() mutable {
-        runScripts(c, std::move(scripts));
-    }).detach();
+    // The occurrence is counted here, in the order the triggers came.
+    std::vector<Run> runs;
+    {
+        std::lock_guard<std::mutex> lock(c->stateMutex);
+        for (const SocketScript& script : scripts) {
+            std::size_t occurrence = c->occurrences[script.index]++;
+            runs.push_back({script.delay, &fixtures_.scriptAt(script.index).stepsFor(occurrence)});
+        }
+    }
+    clock_.announce();
+    std::thread([this, c, runs = std::move(runs)]() mutable { runScripts(c, std::move(runs)); }).detach();
 }
 
-bool SocketService::pause(Connection& c, double seconds) {
-    std::unique_lock<std::mutex> lock(c.stateMutex);
-    c.changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !c.open; });
-    return c.open;
-}
-
-void SocketService::runScripts(std::shared_ptr<Connection> c, std::vector<SocketScript> scripts) {
-    for (const auto& script : scripts) {
-        if (script.delay > 0 && !pause(*c, script.delay)) return;
-        for (const auto& step : script.steps) {
+void SocketService::runScripts(std::shared_ptr<Connection> c, std::vector<Run> runs) {
+    auto closed = [&c] { return !c->isOpen(); };
+    std::optional<double> start = clock_.begin(closed);
+    struct End {
+        ScriptClock& clock;
+        ~End() { clock.end(); }
+    } end{clock_};
+    if (!start) return;
+    double t = *start;
+    for (const Run& run : runs) {
+        if (run.delay > 0 && !clock_.waitUntil(t += run.delay, closed)) return;
+        for (const auto& step : *run.steps) {
             switch (step.kind) {
             case SocketStep::Kind::Send: {
                 std::string line = dumpSafely(fixtures_.substitute(step.message));
@@ -141,7 +154,7 @@ void SocketService::runScripts(std::shared_ptr<Connection> c, std::vector<Socket
                 break;
             }
             case SocketStep::Kind::Wait:
-                if (!pause(*c, step.seconds)) return;
+                if (!clock_.waitUntil(t += step.seconds, closed)) return;
                 break;
             case SocketStep::Kind::Close:
                 shut(*c, "server");
@@ -169,7 +182,9 @@ bool SocketService::sendBytes(Connection& c, const std::string& bytes, const jso
         c.lineOwner.reset();
     else
         c.lineOwner = self;
-    recorder_.record(record);
+    json entry = record;
+    if (clock_.manual()) entry["at"] = clock_.now();
+    recorder_.record(entry);
     std::size_t sent = 0;
     bool ok = true;
     while (sent < bytes.size()) {
@@ -182,6 +197,7 @@ bool SocketService::sendBytes(Connection& c, const std::string& bytes, const jso
         sent += static_cast<std::size_t>(n);
     }
     if (endsLine) c.lineFree.notify_all();
+    if (ok) count(c.id, 0, static_cast<long long>(std::count(bytes.begin(), bytes.end(), '\n')));
     return ok;
 }
 
@@ -192,6 +208,8 @@ void SocketService::shut(Connection& c, const char* by, const std::string& reaso
         c.open = false;
     }
     c.changed.notify_all();
+    clock_.poke();
+    count(c.id, 0, 0, true);
     json record = {{"kind", "socket"}, {"conn", c.id}, {"event", "close"}, {"by", by}};
     if (!reason.empty()) record["reason"] = reason;
     recorder_.record(record);
@@ -212,6 +230,48 @@ int SocketService::write(const std::string& bytes, int connection) {
         if (sendBytes(*c, bytes, {{"kind", "socket"}, {"conn", c->id}, {"dir", "out"}, {"raw", bytes}}))
             ++count;
     return count;
+}
+
+void SocketService::count(int connection, long long in, long long out, bool closed) {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    Counts& counts = counts_[connection];
+    counts.in += in;
+    counts.out += out;
+    if (closed) counts.open = false;
+    countsChanged_.notify_all();
+}
+
+json SocketService::step(double at, int connections, long long received) {
+    constexpr auto kSettle = std::chrono::seconds(20);
+    {
+        std::unique_lock<std::mutex> lock(countsMutex_);
+        bool arrived = countsChanged_.wait_for(lock, kSettle, [&] {
+            if (connections <= 0) return true;
+            auto it = counts_.find(connections);
+            return it != counts_.end() && (it->second.in >= received || !it->second.open);
+        });
+        if (!arrived)
+            return {{"error", "connection " + std::to_string(connections) + " did not read " +
+                                  std::to_string(received) + " lines"}};
+    }
+    if (!clock_.advanceTo(at, kSettle)) return {{"error", "the scripts did not settle"}};
+    json answer = {{"now", clock_.now()}, {"next", nullptr}, {"sent", 0}, {"open", false}};
+    if (auto next = clock_.nextDeadline()) answer["next"] = *next;
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    if (auto it = counts_.find(connections); it != counts_.end()) {
+        answer["sent"] = it->second.out;
+        answer["open"] = it->second.open;
+    }
+    return answer;
+}
+
+void SocketService::restartSequences() {
+    std::lock_guard<std::mutex> lock(connectionsMutex_);
+    for (auto& [id, weak] : connections_)
+        if (auto c = weak.lock()) {
+            std::lock_guard<std::mutex> state(c->stateMutex);
+            c->occurrences.clear();
+        }
 }
 
 } // namespace devserver

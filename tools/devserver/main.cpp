@@ -12,11 +12,13 @@
 
 namespace {
 
-const char* kUsage = "usage: devserver --fixtures DIR [--port P] [--socket-port Q] [--record FILE]\n"
+const char* kUsage = "usage: devserver --fixtures DIR [--port P] [--socket-port Q] [--record FILE] "
+                     "[--manual-clock]\n"
                      "  --fixtures DIR     fixture folder: *.json scripts, static files in DIR/static\n"
                      "  --port P           HTTP port on 127.0.0.1 (default 0: a free one)\n"
                      "  --socket-port Q    line-socket port (default P+1, or a free one when P is 0)\n"
                      "  --record FILE      write every request and socket line to FILE as JSON lines\n"
+                     "  --manual-clock     socket scripts wait on a clock that POST /_devserver/clock moves\n"
                      "The first line on stdout names the ports: {\"http\": P, \"socket\": Q}\n";
 
 std::optional<int> parsePort(const std::string& text) {
@@ -41,11 +43,16 @@ int main(int argc, char** argv) {
     std::string fixturesDir, recordFile;
     int port = 0;
     std::optional<int> socketPort;
+    bool manualClock = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--manual-clock") {
+            manualClock = true;
+            continue;
         }
         if (i + 1 >= argc) return usageError("missing value for " + arg);
         std::string value = argv[++i];
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: cannot write %s\n", recordFile.c_str());
         return 1;
     }
-    devserver::SocketService sockets(fixtures, recorder);
+    devserver::SocketService sockets(fixtures, recorder, manualClock);
     int boundSocket = sockets.bind(*socketPort, error);
     if (boundSocket < 0) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());

@@ -209,6 +209,8 @@ TEST(DevServer, MalformedFixturesStopItWithTheirPlace) {
         {R"({"http": [{"path": "x", "status": 42}]})", "a.json: http[0]: \"status\" must be a whole number"},
         {R"({"socket": [{"on": "connect", "steps": [{"hex": "zz"}]}]})",
          "a.json: socket[0].steps[0]: \"hex\""},
+        {R"({"socket": [{"on": "x", "steps": [], "sequence": [[]]}]})",
+         "a.json: socket[0]: give \"steps\" or \"sequence\", not both"},
         {R"({"sockets": []})", "a.json: unknown member \"sockets\""},
     };
     for (const auto& c : cases) {
@@ -299,4 +301,58 @@ TEST(DevServer, AnActionAfterAnotherAnswersOnceThatOneWasAsked) {
     EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "player");
     server.reset();
     EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "guest") << "a reset forgets what was asked";
+}
+
+TEST(DevServer, ASocketSequenceAnswersEachOccurrenceOfItsKeyInTurnOnEachConnection) {
+    DevServer server("scripted");
+    auto dataOfLine = [](LineClient& client) {
+        json message = json::parse(client.readLine());
+        return message["key"].get<std::string>() + (message["data"].is_null() ? "" : message["data"].dump());
+    };
+    LineClient first(server.socketPort());
+    ASSERT_TRUE(first.connected());
+    std::vector<std::string> got;
+    for (int i = 0; i < 4; ++i) {
+        first.write("{\"key\":\"next\"}\n");
+        // The sequence's entry, then the plain script of the same key.
+        got.push_back(dataOfLine(first));
+        if (i >= 2) got.push_back(dataOfLine(first));
+        got.push_back(dataOfLine(first));
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"state1", "seen", "state2", "seen", "state3", "last", "seen",
+                                             "state3", "last", "seen"}));
+
+    LineClient second(server.socketPort());
+    ASSERT_TRUE(second.connected());
+    second.write("{\"key\":\"next\"}\n");
+    EXPECT_EQ(dataOfLine(second), "state1") << "a new connection starts the sequence again";
+    first.write("{\"key\":\"next\"}\n");
+    EXPECT_EQ(dataOfLine(first), "state3");
+}
+
+TEST(DevServer, TheManualClockMovesTheWaitsOfTheSocketScripts) {
+    DevServer server("scripted", 0, true);
+    LineClient line(server.socketPort());
+    ASSERT_TRUE(line.connected());
+    line.write("{\"key\":\"slow\"}\n");
+    // The script starts at the time of the step that follows the line.
+    DevServer::ClockStep step = server.stepClock(0.5, 1, 1);
+    EXPECT_EQ(step.sent, 1);
+    EXPECT_EQ(step.next, 2.5);
+    EXPECT_TRUE(step.open);
+    EXPECT_EQ(json::parse(line.readLine())["key"], "a");
+    EXPECT_EQ(server.stepClock(2.4, 1, 1).sent, 1) << "nothing before its time";
+    step = server.stepClock(2.5, 1, 1);
+    EXPECT_EQ(step.sent, 2);
+    EXPECT_EQ(step.next, 5.5);
+    // A long step runs every wait that falls within it.
+    step = server.stepClock(60, 1, 1);
+    EXPECT_EQ(step.sent, 3);
+    EXPECT_FALSE(step.next);
+    EXPECT_EQ(json::parse(line.readLine())["key"], "b");
+    EXPECT_EQ(json::parse(line.readLine())["key"], "c");
+    std::vector<double> at;
+    for (const json& r : server.socketRecords())
+        if (r.value("dir", "") == "out") at.push_back(r["at"].get<double>());
+    EXPECT_EQ(at, (std::vector<double>{0.5, 2.5, 5.5}));
 }
