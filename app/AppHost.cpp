@@ -155,6 +155,7 @@ game::PlatformServices AppHost::platformServices() {
     platform.browser = &services_->browser();
     platform.audio = &services_->audio();
     platform.activation = &services_->activation();
+    platform.keepAwake = &services_->keepAwake();
     platform.network = &network_;
     platform.native = native_.get();
     platform.quit = [this] { quit_ = true; };

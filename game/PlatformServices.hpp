@@ -8,6 +8,7 @@ class AppActivation;
 class AppStorage;
 class Audio;
 class Browser;
+class KeepAwake;
 class NativeAlert;
 class NativeServices;
 class Network;
@@ -28,6 +29,7 @@ struct PlatformServices {
     engine::Browser* browser = nullptr;
     engine::Audio* audio = nullptr;
     engine::AppActivation* activation = nullptr;
+    engine::KeepAwake* keepAwake = nullptr; // the screen stays on during a conquest match
     engine::Network* network = nullptr;
     engine::NativeServices* native = nullptr;
     // Ends the application; empty where the platform cannot.

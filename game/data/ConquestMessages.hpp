@@ -164,6 +164,7 @@ struct QuestionResultsMessage {
 struct BoosterOffer {
     std::string type;
     std::int64_t price = 0; // gold
+    bool usable = false; // set by the controller: the local player has the gold for it
     // Affordable with this much gold: a price equal to the gold is.
     bool usableWith(std::int64_t gold) const { return price <= gold; }
 };

@@ -8,12 +8,14 @@
 #include "engine/net/Network.hpp"
 #include "engine/system/AppActivation.hpp"
 #include "engine/system/Audio.hpp"
+#include "engine/system/KeepAwake.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/EmbeddedAssets.hpp"
 #include "game/PlatformServices.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/CacheController.hpp"
 #include "game/controllers/CommController.hpp"
+#include "game/controllers/ConquestController.hpp"
 #include "game/controllers/ErrorController.hpp"
 #include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
@@ -121,6 +123,14 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     };
     c.get<CommController>().setHooks(std::move(session));
     sound.start();
+
+    ConquestController::Services conquestServices;
+    conquestServices.activation = platform.activation;
+    if (platform.keepAwake)
+        conquestServices.keepScreenAwake = [keepAwake = platform.keepAwake](bool on) {
+            keepAwake->setOn(on);
+        };
+    c.get<ConquestController>().setServices(std::move(conquestServices));
     // Requests that views send bubble up to the root rather than reaching the dispatcher.
     subscriptions_.push_back(root.addEventListener(
         NavigationEvent::NAVIGATE_TO_VIEW, [&sound](engine::Event& e) { sound.onNavigateToView(e); }));

@@ -215,7 +215,7 @@ void DevServer::reset() const {
 
 DevServer::ClockStep DevServer::stepClock(double at, int connection, long long received) const {
     char atText[64];
-    std::snprintf(atText, sizeof atText, "%.6f", at);
+    std::snprintf(atText, sizeof atText, "%.17g", at);
     json answer =
         json::parse(control("POST",
                             "clock?at=" + std::string(atText) + "&conn=" + std::to_string(connection) +

@@ -99,7 +99,11 @@ void JSONSocket::on(int listenerId, DataListener fn) {
 void JSONSocket::send(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     text += PACKAGE_SEPARATOR;
-    if (!socket_->send(text)) report("a socket message was not sent: the connection has gone");
+    if (!socket_->send(text)) {
+        report("a socket message was not sent: the connection has gone");
+        return;
+    }
+    ++linesSent_;
 }
 
 void JSONSocket::connectHandler() {
@@ -119,6 +123,7 @@ void JSONSocket::closeHandler() {
 }
 
 void JSONSocket::lineReceived(const std::string& line) {
+    ++linesReceived_;
     if (isBlank(line)) return;
     engine::JsonReader::Result read = engine::JsonReader::read(line); // never throws
     if (!read.ok()) {

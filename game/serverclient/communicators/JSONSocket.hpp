@@ -56,6 +56,11 @@ public:
     void close();
     bool isOpen() const;
 
+    // Lines handed to the connection and lines received (unreadable ones too), for tests that
+    // keep a scripted server in step.
+    std::size_t linesSent() const { return linesSent_; }
+    std::size_t linesReceived() const { return linesReceived_; }
+
 protected:
     JSONSocket(engine::Network& network, engine::ErrorReporter report);
     // Starts connecting; call once the object is owned by a shared_ptr.
@@ -72,6 +77,8 @@ private:
     std::vector<DataListener> dataListeners_;
     std::vector<Listener> disconnectListeners_;
     bool disconnected_ = false;
+    std::size_t linesSent_ = 0;
+    std::size_t linesReceived_ = 0;
 };
 
 } // namespace game
