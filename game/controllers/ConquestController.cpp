@@ -253,9 +253,10 @@ void ConquestController::onConquestData(const nlohmann::json& users, const nlohm
         // The first state opens the screen; its timeline starts once the screen is built.
         model.initialized = true;
         phase_ = Phase::Playing;
-        navigateTo(true);
+        // Listening first: a clean-up while the navigation is under way drops the listener too.
         screenReady_ = dispatcher->addEventListener(MainGameEvent::NAVIGATION_COMPLETE,
                                                     [this](engine::Event& e) { onScreenReady(e); });
+        navigateTo(true);
         return;
     }
 
@@ -294,6 +295,10 @@ void ConquestController::onScreenReady(engine::Event&) {
 void ConquestController::onQuestion(const nlohmann::json& question, const nlohmann::json& isActive,
                                     const nlohmann::json& users, const nlohmann::json& time) {
     if (phase_ != Phase::Playing) return;
+    if (!question.is_object()) {
+        report("\"observer_question\" without a question object was skipped");
+        return;
+    }
     QuestionMessage message = QuestionMessage::read(question, isActive, users, time);
     conquestModel_->setQuestion(message);
     questionTime_ = message.time;
@@ -338,6 +343,10 @@ void ConquestController::onSomeoneAnswers(const nlohmann::json& user, const nloh
 void ConquestController::onQuestionResults(const nlohmann::json& usersAnswers,
                                            const nlohmann::json& question) {
     if (phase_ != Phase::Playing || !conquestModel_->currentQuestion) return;
+    if (!usersAnswers.is_array()) {
+        report("\"observer_questionResults\" without a list of answers was skipped");
+        return;
+    }
     conquestModel_->onAllAnswersReceived(QuestionResultsMessage::read(usersAnswers, question));
     dispatchNow(conquestModel_->currentQuestion->isNumeric() ? MainGameEvent::SHOW_DIGITAL_ANSWERS
                                                              : MainGameEvent::SHOW_MULTIPLE_ANSWERS);

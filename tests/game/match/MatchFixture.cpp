@@ -19,6 +19,7 @@
 #include "tests/support/PollUntil.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 namespace match_test {
 
@@ -44,7 +45,7 @@ MatchTest::~MatchTest() {
     scene.reset();
 }
 
-void MatchTest::startMatch(const std::string& variant, PlayerScript script) {
+void MatchTest::startMatch(const std::string& variant, PlayerScript script, const json& user) {
     player = std::move(script);
     game::CacheController::Services images;
     images.fetch = [](const std::string&, auto, auto) {};
@@ -54,8 +55,28 @@ void MatchTest::startMatch(const std::string& variant, PlayerScript script) {
     fs::path match = variant.empty()
                          ? defaults / "conquest.json"
                          : testing_support::DevServer::fixturesDir("conquest-" + variant) / "conquest.json";
+    json guest = {{"id", 1001},
+                  {"name", "Guest 1001"},
+                  {"points", 0},
+                  {"gold", 100},
+                  {"diamonds", 0},
+                  {"power", 10},
+                  {"country", "en"},
+                  {"hasNotifications", false},
+                  {"conquestLives", 5},
+                  {"nextConquestLive", 300},
+                  {"battleRank", 1},
+                  {"battleStars", 0},
+                  {"sessionId", "local-session"}};
+    guest.update(user);
+    fs::path front = dir.path() / "front.json";
+    std::ofstream(front) << json{{"http",
+                                  {{{"path", "users/info"},
+                                    {"params", {{"session", "local-session"}}},
+                                    {"reply", {{"data", {{"user", guest}, {"reloadBattles", false}}}}}}}}}
+                                .dump(1);
     fs::path folder = dir.path() / "fixtures";
-    testing_support::DevServer::writeFixtureSet(folder, {defaults / "server.json", match});
+    testing_support::DevServer::writeFixtureSet(folder, {front, defaults / "server.json", match});
     server = std::make_unique<testing_support::DevServer>(folder.string(), 0, true);
 
     scene = std::make_unique<test_support::UiScene>(
@@ -122,6 +143,9 @@ void MatchTest::startMatch(const std::string& variant, PlayerScript script) {
     dispatcher().dispatchEvent(home);
     run(0.5);
     ASSERT_TRUE(onHome());
+    // What the start-up still has on its way (the language report, a second user-info) is in.
+    ASSERT_TRUE(testing_support::pollUntil([&] { return comm->api.http()->activeRequests() == 0; },
+                                           [&] { network.poll(); }));
     dispatched_.clear();
     keepAwake.clear();
 }

@@ -80,8 +80,10 @@ protected:
 
     // The default set's HTTP fixtures with the match of `variant` ("" for the default match,
     // else the folder conquest-<variant>); the container started and signed in as the guest, on
-    // the home screen.
-    void startMatch(const std::string& variant = "", PlayerScript player = PlayerScript::defaultMatch());
+    // the home screen. The guest's next heart is 300 s away, so the hearts change only by the
+    // match. `user` changes members of the guest's user-info reply.
+    void startMatch(const std::string& variant = "", PlayerScript player = PlayerScript::defaultMatch(),
+                    const json& user = json::object());
 
     // Writes a message to the match's connection now, outside the server's scripts, and reads it.
     void push(const json& message);
@@ -93,6 +95,7 @@ protected:
     double now() const { return scene->clock.now(); }
 
     void send(const std::string& type, std::any data = {});
+    void clearEvents() { dispatched_.clear(); }
     int count(const std::string& type) const;
     std::vector<double> times(const std::string& type) const;
     std::vector<std::any> payloads(const std::string& type) const;
