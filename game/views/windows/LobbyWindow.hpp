@@ -23,7 +23,7 @@ class UserModel;
 class LobbyWindow : public BaseWindow {
 public:
     static constexpr std::size_t SEATS = 3;
-    static constexpr double SEAT_HEIGHT = 24; // percent of the viewport's height
+    static constexpr double SEAT_HEIGHT = 20; // percent of the viewport's height
     static constexpr double SEAT_GAP = 6;     // percent of the viewport's width between seats
     static constexpr double TITLE_SIZE = 7;   // percent of the viewport's height
     static constexpr std::uint32_t TITLE_COLOR = 0xD42800;

@@ -1,5 +1,12 @@
 #include "tests/game/match/MatchFixture.hpp"
 
+#include "AssetPaths.hpp"
+#include "engine/display/FontTable.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/RenderWindow.hpp"
+#include "game/controllers/AssetsController.hpp"
+
 #include "engine/display/TextField.hpp"
 #include "engine/system/AppActivation.hpp"
 #include "game/events/MainGameEvent.hpp"
@@ -9,6 +16,8 @@
 #include "game/views/components/PlayerAvatar.hpp"
 #include "game/views/windows/LobbyWindow.hpp"
 #include "tests/support/PollUntil.hpp"
+
+#include <filesystem>
 
 using game::MainGameEvent;
 using match_test::json;
@@ -138,4 +147,41 @@ TEST_F(LobbyTest, SendingTheAppAwayClosesTheLobbyAtOnceAndTheAlertFollows) {
     run(10);
     EXPECT_EQ(count(game::NavigationEvent::NAVIGATE_TO_VIEW), 1) << "home, which was showing already";
     EXPECT_FALSE(onConquestScreen()) << "the match's start never came";
+}
+
+TEST_F(LobbyTest, TheLobbyDrawsWithTheBuiltArt) {
+    if (!std::filesystem::is_directory(asset_paths::textures)) GTEST_SKIP() << "assets not built";
+    std::string error;
+    auto renderWindow = engine::RenderWindow::open({"lobby", 960, 640, true, false}, &error);
+    if (!renderWindow) GTEST_SKIP() << error;
+    engine::FontTable::instance().loadTable(asset_paths::fontTable);
+    startMatch();
+    scene->store->enqueue(asset_paths::textures);
+    scene->store->loadQueueNow();
+    // The test scene's stand-in for the empty texture is coloured; the game's is clear.
+    scene->addTexture("empty_texture", 4, 4, 0x00000000);
+    SDL_Point size = renderWindow->outputSize();
+    scene->stage->setViewport(size.x, size.y);
+    // The home screen's own backdrop, under the lobby.
+    scene->subLayer->addChildAt(scene->assets().getImage("Background"), 0);
+    const std::filesystem::path shots = std::filesystem::path(asset_paths::root).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        engine::Painter painter(renderWindow->renderer());
+        scene->stage->drawFrame(painter);
+        EXPECT_EQ(renderWindow->renderer().screenshot((shots / name).string()), "");
+        renderWindow->renderer().present();
+    };
+
+    std::shared_ptr<game::LobbyWindow> window = openLobby();
+    ASSERT_TRUE(window);
+    // One, two and three seats taken: the waiting lists come at 0, 1.5 and 3.5 s.
+    run(1);
+    shoot("lobby-window-1.png");
+    ASSERT_TRUE(runUntil([&] { return window->seats()[1]->player() != nullptr; }, 3));
+    run(0.6);
+    shoot("lobby-window-2.png");
+    ASSERT_TRUE(runUntil([&] { return window->seats()[2]->player() != nullptr; }, 3));
+    run(0.6);
+    shoot("lobby-window-3.png");
 }

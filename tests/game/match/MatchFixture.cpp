@@ -47,8 +47,19 @@ MatchTest::~MatchTest() {
 
 void MatchTest::startMatch(const std::string& variant, PlayerScript script, const json& user) {
     player = std::move(script);
+    // Pictures: the default avatar from the default set's static files, the rest fails.
     game::CacheController::Services images;
-    images.fetch = [](const std::string&, auto, auto) {};
+    images.fetch = [this](const std::string& address, std::function<void(std::string)> loaded,
+                          std::function<void(std::string)> failed) {
+        const std::string avatar = "/externalAssets/defaultAvatar/defaultAvatar.png";
+        const bool isAvatar = address.size() >= avatar.size() &&
+                              address.compare(address.size() - avatar.size(), avatar.size(), avatar) == 0;
+        std::string bytes =
+            isAvatar ? testing_support::readFile(testing_support::DevServer::fixturesDir("default") /
+                                                 "static" / avatar.substr(1))
+                     : std::string();
+        later(0, [loaded, failed, bytes] { bytes.empty() ? failed("no such picture") : loaded(bytes); });
+    };
     images.reportError = [](const std::string&) {};
     cache.setServices(images);
     fs::path defaults = testing_support::DevServer::fixturesDir("default");
