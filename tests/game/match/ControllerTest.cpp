@@ -2,6 +2,7 @@
 
 #include "game/data/Answer.hpp"
 #include "game/data/ConquestEndData.hpp"
+#include "game/data/ConquestMessages.hpp"
 #include "game/data/Question.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
@@ -9,6 +10,7 @@
 #include "game/models/Player.hpp"
 #include "game/views/screens/ConquestScreen.hpp"
 #include "game/views/screens/HomeScreen.hpp"
+#include "game/views/screens/ProfileScreen.hpp"
 #include "game/views/windows/ConquestPlusWindow.hpp"
 #include "tests/support/PollUntil.hpp"
 
@@ -305,4 +307,73 @@ TEST_F(ControllerTest, AFailedRatingShowsTheErrorAlertAndTheMatchGoesOn) {
     EXPECT_EQ(controller->phase(), Phase::Playing);
     ASSERT_TRUE(runUntil([&] { return count(MainGameEvent::SHOW_DIGITAL_ANSWERS) == 1; }, 30));
     ASSERT_TRUE(runUntil([&] { return lines("conquest_sendMeData") == 2; }, 10));
+}
+
+TEST_F(ControllerTest, PushedMessagesChangeOnlyWhatTheyName) {
+    toFirstQuestion(silent());
+    ASSERT_EQ(userModel->localPlayer->gold, 100);
+    const int offers = count(MainGameEvent::ACTIVATE_BOOSTER);
+    push({{"key", "observer_showBoosters"},
+          {"data",
+           {{"boosters",
+             {{{"type", "questionInterval"}, {"price", 100}},
+              {{"type", "questionAverage"}, {"price", 101}}}}}}});
+    std::vector<std::any> offered = payloads(MainGameEvent::ACTIVATE_BOOSTER);
+    ASSERT_EQ(offered.size(), static_cast<size_t>(offers + 2));
+    EXPECT_TRUE(std::any_cast<game::BoosterOffer>(offered[offers]).usable) << "a price equal to the gold";
+    EXPECT_FALSE(std::any_cast<game::BoosterOffer>(offered[offers + 1]).usable) << "one gold more";
+
+    // Any other server text is ignored.
+    push({{"key", "observer_message"}, {"data", {{"text", "Maintenance at noon"}, {"type", "info"}}}});
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_FALSE(controller->leaving());
+
+    // Tie-break players without a question announced: no caption, no question.
+    const double at = now();
+    push({{"key", "observer_conquestData"},
+          {"data",
+           {{"users", json::array()},
+            {"map", json::array()},
+            {"selectable", nullptr},
+            {"usersPoints", json::array()},
+            {"askQuestion", false},
+            {"attacksOrder", nullptr},
+            {"activeUser", nullptr},
+            {"tiebreakUsers", {{{"id", 1001}}, {{"id", 9002}}}},
+            {"isComplete", false}}}});
+    run(6);
+    EXPECT_TRUE(
+        since(at, {"SHOW_GAME_TIEBREAK", "CONQUEST_QUESTION_REQUESTED", "START_TERR_SELECTION"}).empty());
+    EXPECT_EQ(since(at, {"SHOW_RESULTS"}).size(), 1u);
+    EXPECT_EQ(controller->phase(), Phase::Playing);
+}
+
+TEST_F(ControllerTest, AfterTheFinalRankingOnlyThePodiumsButtonsLeadOn) {
+    startMatch("", silent());
+    send(MainGameEvent::START_CONQUEST_GAME_REQUEST);
+    ASSERT_TRUE(runUntil([&] { return count(MainGameEvent::SHOW_TERRITORY_INIT) == 1; }, 30));
+    push({{"key", "observer_conquestComplete"},
+          {"data",
+           {{"ranking",
+             {{{"user", {{"id", 1001}, {"name", "Guest 1001"}, {"points", 0}, {"color", 0}}},
+               {"points", 10},
+               {"rank", 1}}}},
+            {"award", {{"gold", 5}, {"elo", 1}}}}}});
+    ASSERT_EQ(controller->phase(), Phase::Finished);
+    // The quit subscription went with the clean-up: no refresh at once, only the one 5 s later.
+    const size_t actions = actionPaths().size();
+    send(MainGameEvent::QUIT_CONQUEST);
+    testing_support::pollFor(0.3, [&] { network.poll(); });
+    EXPECT_EQ(actionPaths().size(), actions);
+
+    // A rematch whose way home is overtaken by another screen starts nothing.
+    send(MainGameEvent::REQUEST_CONQUEST_REMATCH);
+    game::NavigationEvent profile(game::NavigationEvent::NAVIGATE_TO_VIEW, false,
+                                  engine::ViewClass::of<game::ProfileScreen>());
+    dispatcher().dispatchEvent(profile);
+    ASSERT_TRUE(runUntil([&] { return onHome(); }, 2))
+        << "the profile's request came while home was on its way";
+    run(2);
+    EXPECT_EQ(count(MainGameEvent::START_CONQUEST_GAME_REQUEST), 1) << "only the first tap";
+    EXPECT_EQ(controller->phase(), Phase::Finished);
 }
