@@ -53,8 +53,10 @@ void ValidationQueue::process() {
         }
         std::stable_sort(controls.begin(), controls.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [depth, control] : controls)
+        for (auto& entry : controls) {
+            const std::shared_ptr<Control>& control = entry.second; // clang 14 cannot capture a binding
             if (control->stage()) guarded("validating a control", [&] { control->validate(); });
+        }
     }
     if (!queue_.empty())
         reportError("ValidationQueue",

@@ -43,7 +43,7 @@ public:
     Audio& audio() { return *audio_; }
 
 private:
-    UncaughtErrorGuard errorGuard_;
+    UncaughtErrorGuard errorGuard_{{}, &ReportThrottle::shared()};
     AppActivation activation_;
     AppStorage storage_;
     std::unique_ptr<NativeAlert> alert_;

@@ -17,6 +17,7 @@ void UncaughtErrorGuard::install() {
     if (installed_) return;
     installed_ = true;
     previous_ = setErrorHandler([this](std::string_view where, std::string_view message) {
+        if (reporting_ || !throttle_->admit(where)) return;
         // Called from inside the engine's catch blocks: the exception itself may still be at hand.
         ErrorReport r;
         if (std::current_exception())
@@ -24,7 +25,7 @@ void UncaughtErrorGuard::install() {
         else
             r = {std::string(where), {}, captureStackTrace(1)};
         r.message = std::string(message);
-        report(r);
+        deliver(std::move(r));
     });
 }
 
@@ -50,16 +51,24 @@ ErrorReport UncaughtErrorGuard::describeCurrentException(std::string_view where)
 void UncaughtErrorGuard::reportCurrentException(std::string_view where) noexcept {
     if (reporting_) return;
     try {
-        report(describeCurrentException(where));
+        if (throttle_->admit(where)) deliver(describeCurrentException(where));
     } catch (...) {
     }
 }
 
 void UncaughtErrorGuard::report(const ErrorReport& r) noexcept {
+    try {
+        if (!reporting_ && throttle_->admit(r.where)) deliver(r);
+    } catch (...) {
+    }
+}
+
+void UncaughtErrorGuard::deliver(ErrorReport r) noexcept {
     // An error raised while reporting is dropped, never reported again.
     if (reporting_) return;
     reporting_ = true;
     try {
+        r.message += throttle_->takeSummary();
         if (reporter_) {
             reporter_(r);
         } else {

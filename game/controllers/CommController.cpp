@@ -27,6 +27,7 @@
 #include "game/views/windows/AlertWindow.hpp"
 #include "game/views/windows/NoNetWindow.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -36,6 +37,7 @@ using nlohmann::json;
 
 constexpr const char* kSendConfigTag = "sendConfig";
 constexpr const char* kConnectFailTag = "connectFail";
+constexpr const char* kGuestTag = "guest";
 
 engine::Juggler& juggler() {
     return engine::Juggler::main();
@@ -140,21 +142,23 @@ void CommController::updateUserInfo() {
     api.base.info([this](const json& reply) { onUserInfo(reply); });
 }
 
-void CommController::applyUserInfo(const json& reply) {
+bool CommController::applyUserInfo(const json& reply) {
     const json* data = JsonRead::member(reply, "data");
     userModel_->update(data ? *data : json(nullptr));
     std::string session = JsonRead::text(*JsonRead::member(*data, "user"), "sessionId", "users/info user");
     if (session.empty()) {
         report("a user reply names no session; the session stays as it was");
-        return;
+        return false;
     }
     api.base.setSession(session);
     session_ = session;
+    ErrorController::addSecret(session);
     localDataController->saveValue(SESSION_KEY, session);
+    return true;
 }
 
 void CommController::onUserInfo(const json& reply) {
-    applyUserInfo(reply);
+    if (applyUserInfo(reply)) guestAttempts_ = 0; // the session works
     if (startup_ == Startup::UserInfo) startup_ = Startup::Done;
 
     const Player& player = *userModel_->localPlayer;
@@ -197,6 +201,26 @@ void CommController::onForcedLogout() {
 void CommController::logout() {
     listenForSocialLogout(false);
     api.base.setSession("");
+    juggler().cancelDelayedCalls(owner, kGuestTag);
+    if (guestAttempts_ >= GUEST_ATTEMPTS) {
+        report("no guest account gave a working session after " + std::to_string(guestAttempts_) +
+               " attempts");
+        guestGaveUp_ = true;
+        showNoNetWindow();
+        return;
+    }
+    if (guestAttempts_ == 0) {
+        requestGuest();
+        return;
+    }
+    double delay = GUEST_RETRY_FIRST_DELAY;
+    for (int i = 1; i < guestAttempts_ && delay < GUEST_RETRY_MAX_DELAY; ++i) delay *= 2;
+    juggler().delayedCall(
+        owner, std::min(delay, GUEST_RETRY_MAX_DELAY), [this] { requestGuest(); }, kGuestTag);
+}
+
+void CommController::requestGuest() {
+    ++guestAttempts_;
     std::string deviceId = analyticsController_ ? analyticsController_->deviceId() : std::string();
     api.base.createGuest([this](const json& reply) { onGuestCreated(reply); }, json{{"deviceId", deviceId}});
 }
@@ -252,6 +276,12 @@ void CommController::showNoNetWindow() {
 
 void CommController::onNoNetWindowClosed() {
     noNetWindow_.reset();
+    if (guestGaveUp_) {
+        // Retry: the guest account is asked for again, from the start of its pauses.
+        guestGaveUp_ = false;
+        guestAttempts_ = 0;
+        if (startup_ == Startup::Done) logout();
+    }
     if (startup_ != Startup::Done) retryStartup();
     if (gameModel->assetsLoaded) navigateHome();
 }
@@ -307,6 +337,8 @@ void CommController::onSocialProfile(const engine::SocialNetwork::ProfileResult&
     }
     json params{{"facebook_id", result.entries.front().id},
                 {"facebook_token", config_.social->accessToken()}};
+    ErrorController::addSecret(config_.social->accessToken());
+    ErrorController::addSecret(GameMain::PUSH_NOTIF_TOKEN);
     if (!GameMain::PUSH_NOTIF_TOKEN.empty()) params["notification_token"] = GameMain::PUSH_NOTIF_TOKEN;
     params["deviceId"] = analyticsController_ ? analyticsController_->deviceId() : std::string();
     api.base.facebookLogin(params, [this](const json& reply) { onSocialLoginReply(reply); });

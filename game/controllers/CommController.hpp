@@ -32,7 +32,9 @@ class UserModel;
 // account, signs in through the social network, and opens and closes the conquest socket.
 //
 // A start-up step that cannot go on (no connection, a status other than "OK", the fourth failed
-// configuration) shows the no-network window; its Retry runs that step again.
+// configuration) shows the no-network window; its Retry runs that step again. A guest account
+// that does not give a working session is asked for again after a growing pause, and after a
+// few attempts the no-network window shows instead.
 class CommController : public BaseController {
 public:
     static constexpr int CFG_RETRY_COUNT_START = 4;
@@ -40,6 +42,11 @@ public:
     static constexpr double SOCKET_CONNECT_TIMEOUT = 5; // seconds until the connect-fail step
     static constexpr double SOCKET_THROW_DELAY = 1;     // connect-fail after opening the socket threw
     static constexpr double SOCKET_CONNECTED_DELAY = 0.5;
+    // Guest accounts asked for since the last good user reply: the first at once, then after
+    // 1 s, 2 s, 4 s ... (at most GUEST_RETRY_MAX_DELAY); after GUEST_ATTEMPTS the no-network window.
+    static constexpr int GUEST_ATTEMPTS = 5;
+    static constexpr double GUEST_RETRY_FIRST_DELAY = 1;
+    static constexpr double GUEST_RETRY_MAX_DELAY = 30;
     static constexpr const char* SESSION_KEY = "sessionId";
     static constexpr const char* NO_CONNECTION_TEXT = "Connect to internet and play";
     static constexpr const char* SOCIAL_PERMISSIONS[] = {"public_profile", "user_friends"};
@@ -113,6 +120,7 @@ public:
     bool startupDone() const { return startup_ == Startup::Done; }
     bool logoutAlertShowing() const { return logoutWin_ != nullptr; }
     bool noNetWindowShowing() const { return noNetWindow_ != nullptr; }
+    int guestAttempts() const { return guestAttempts_; }
 
 private:
     enum class Startup { Status, Config, UserInfo, Done };
@@ -122,11 +130,13 @@ private:
     void onStatusRefused();
     void sendConfig();
     void onConfig(const nlohmann::json& reply);
-    // The update, the session and its storage; throws when the data has no user.
-    void applyUserInfo(const nlohmann::json& reply);
+    // The update, the session and its storage; throws when the data has no user. False when the
+    // reply names no session.
+    bool applyUserInfo(const nlohmann::json& reply);
 
     void onForcedLogout();
     void logout();
+    void requestGuest();
     void onGuestCreated(const nlohmann::json& reply);
     void listenForSocialLogout(bool on);
 
@@ -156,6 +166,8 @@ private:
     std::string baseUrl_;
     std::string session_;
     int cfgRetryCount_ = CFG_RETRY_COUNT_START;
+    int guestAttempts_ = 0;    // guest accounts asked for since the last good user reply
+    bool guestGaveUp_ = false; // the attempts ran out; the no-network window's Retry starts again
     bool configLoadedOnce_ = false;
     Startup startup_ = Startup::Status;
 

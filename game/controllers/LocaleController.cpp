@@ -102,7 +102,7 @@ std::string LocaleController::fillPlaceholders(std::string_view text,
 
 std::string LocaleController::getString(const std::string& id,
                                         const std::vector<std::string>& parameters) const {
-    if (!table_) return {};
+    if (!table_) return builtInText(id);
     auto found = table_->find(id);
     if (found == table_->end()) return id;
     const Entry& entry = found->second;
@@ -118,6 +118,23 @@ void LocaleController::setSupportedLocales(std::vector<std::string> codes) {
         return true;
     });
     localesSupported_ = std::move(codes);
+}
+
+std::string LocaleController::builtInText(const std::string& id) {
+    // What the alerts that can show before any file has loaded need (the no-network window has
+    // a text of its own).
+    static const std::unordered_map<std::string, std::string> kEnglish = {
+        {"OK", "OK"},
+        {"Yes", "Yes"},
+        {"No", "No"},
+        {"LOC_Logout", "You have been logged out."},
+        {"LOC_BattleErrorMsg", "Something went wrong. Please try again."},
+        {"LOC_SetSessErr", "Your session could not be started. Please try again."},
+        {"LOC_FacebookLoginFail", "Logging in failed."},
+        {"LOC_FBLoginErr", "The login could not be completed."},
+    };
+    auto found = kEnglish.find(id);
+    return found == kEnglish.end() ? std::string() : found->second;
 }
 
 void LocaleController::loadLocalization(const std::string& asked) {
@@ -170,7 +187,11 @@ void LocaleController::onFileLoaded(const std::string& code, const std::string& 
         onFileFailed(code, parsed.error);
         return;
     }
-    for (const std::string& id : parsed.duplicates) report("Duplicate locale resource ID: " + id);
+    // The first few duplicates by name, the rest as a count.
+    const std::size_t named = std::min<std::size_t>(parsed.duplicates.size(), kNamedDuplicates);
+    for (std::size_t i = 0; i < named; ++i) report("Duplicate locale resource ID: " + parsed.duplicates[i]);
+    if (parsed.duplicates.size() > named)
+        report("and " + std::to_string(parsed.duplicates.size() - named) + " more duplicate locale resource IDs");
     table_ = std::move(parsed.entries);
     loadedLocale_ = code;
     if (services_.saveValue) services_.saveValue(LAST_LOADED_LOCALE_KEY, code);

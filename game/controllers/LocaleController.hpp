@@ -88,14 +88,19 @@ public:
     void setLocale(const std::string& code);
 
     // The text of the id (placeholders of a special entry filled in order from `parameters`), the
-    // id itself when the file lacks it, and the empty text before any file has loaded.
+    // id itself when the file lacks it. Before any file has loaded: the built-in English text of
+    // the few ids that alerts show then (builtInText), else the empty text.
     std::string getString(const std::string& id, const std::vector<std::string>& parameters = {}) const;
+    // The built-in English text of an id ("OK", "LOC_Logout", ...); empty for other ids.
+    static std::string builtInText(const std::string& id);
 
     // Fills each "{|name|}" (letters only between the bars) with the next parameter, in one pass;
     // a placeholder beyond the parameters becomes empty.
     static std::string fillPlaceholders(std::string_view text, const std::vector<std::string>& parameters);
 
 private:
+    static constexpr std::size_t kNamedDuplicates = 3; // duplicate ids reported by name
+
     void onFileLoaded(const std::string& code, const std::string& text);
     void onFileFailed(const std::string& code, const std::string& why);
     void report(const std::string& message) const;

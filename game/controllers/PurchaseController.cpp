@@ -209,6 +209,7 @@ void PurchaseController::onBuyGoldReq(engine::Event& e) {
 
 void PurchaseController::validateIos(const std::string& productId, const std::string& transactionId,
                                      const std::string& receipt) {
+    ErrorController::addSecret(receipt);
     HandlerBase* base = handler();
     if (!base) return;
     engine::Owner self(owner);
@@ -223,6 +224,7 @@ void PurchaseController::validateIos(const std::string& productId, const std::st
 
 void PurchaseController::validateAndroid(const std::string& itemId, const std::string& orderId,
                                          const std::string& jsonData, const std::string& signature) {
+    ErrorController::addSecret(signature);
     HandlerBase* base = handler();
     if (!base) return;
     engine::Owner self(owner);

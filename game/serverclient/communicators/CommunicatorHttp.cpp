@@ -32,17 +32,6 @@ bool isEnvelope(const json& reply) {
     return errors == reply.end() || errors->is_null() || errors->is_array();
 }
 
-bool endsSession(const json& reply) {
-    auto errors = reply.find("errors");
-    if (errors == reply.end() || !errors->is_array()) return false;
-    for (const json& entry : *errors) {
-        if (!entry.is_object()) continue;
-        auto code = entry.find("code");
-        if (code != entry.end() && isSessionEndCode(*code)) return true;
-    }
-    return false;
-}
-
 void flatten(const json& value, std::string& name, bool top, engine::FormFields& out) {
     auto visit = [&](const std::string& key, const json& child) {
         std::size_t keep = name.size();
@@ -119,6 +108,30 @@ std::string CommunicatorHttp::formValue(const json& value) {
     }
 }
 
+std::optional<json> CommunicatorHttp::readEnvelope(std::string_view body, std::string& problem) {
+    engine::JsonReader::Result read = engine::JsonReader::read(body);
+    if (!read.ok()) {
+        problem = read.error;
+        return std::nullopt;
+    }
+    if (!isEnvelope(read.value)) {
+        problem = "not an envelope";
+        return std::nullopt;
+    }
+    return std::move(read.value);
+}
+
+bool CommunicatorHttp::endsSession(const json& reply) {
+    auto errors = reply.find("errors");
+    if (errors == reply.end() || !errors->is_array()) return false;
+    for (const json& entry : *errors) {
+        if (!entry.is_object()) continue;
+        auto code = entry.find("code");
+        if (code != entry.end() && isSessionEndCode(*code)) return true;
+    }
+    return false;
+}
+
 engine::FormFields CommunicatorHttp::fixParameters(const json& parameters) {
     engine::FormFields out;
     if (!parameters.is_object()) return out;
@@ -175,15 +188,15 @@ void CommunicatorHttp::completed(engine::HttpClient::RequestId id, const std::st
                                  const engine::HttpResponse& response) {
     inFlight_.erase(id);
     finishOne();
-    engine::JsonReader::Result read = engine::JsonReader::read(response.body);
-    const json& reply = read.value;
-    if (!read.ok() || !isEnvelope(reply)) {
+    std::string problem;
+    std::optional<json> envelope = readEnvelope(response.body, problem);
+    if (!envelope) {
         report("reply to " + action + " is not a JSON envelope (status " + std::to_string(response.status) +
-               ", " + std::to_string(response.body.size()) + " bytes" + (read.ok() ? "" : ", " + read.error) +
-               ")");
+               ", " + std::to_string(response.body.size()) + " bytes, " + problem + ")");
         runSendFail(action, failed);
         return;
     }
+    const json& reply = *envelope;
     try {
         if (endsSession(reply)) {
             if (logoutCallback_) {

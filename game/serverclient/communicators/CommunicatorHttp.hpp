@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -67,6 +68,12 @@ public:
     static engine::FormFields fixParameters(const nlohmann::json& parameters);
     // The text a number, yes/no value or text travels as.
     static std::string formValue(const nlohmann::json& value);
+
+    // A reply body read as an envelope (a JSON object whose "errors", when present and not null,
+    // is a list); nothing, with the reason in `problem`, for anything else.
+    static std::optional<nlohmann::json> readEnvelope(std::string_view body, std::string& problem);
+    // Whether an envelope's errors hold one of the two session-ending codes.
+    static bool endsSession(const nlohmann::json& reply);
 
 private:
     CommunicatorHttp(engine::HttpClient& client, std::string address, Options options);

@@ -23,7 +23,7 @@ void guarded(const Report& report, const char* what, const Fn& fn) {
     }
 }
 
-bool isBlank(const std::string& line) {
+bool isBlank(std::string_view line) {
     for (unsigned char c : line)
         if (!std::isspace(c)) return false;
     return true;
@@ -113,7 +113,15 @@ void JSONSocket::connectHandler() {
     for (const Listener& fn : snapshot) guarded(sink, "connect", fn);
 }
 
+void JSONSocket::reportUnreadableRun() {
+    if (unreadableRun_ > kReportedUnreadableLines)
+        report("and " + std::to_string(unreadableRun_ - kReportedUnreadableLines) +
+               " more unreadable socket lines; skipped");
+    unreadableRun_ = 0;
+}
+
 void JSONSocket::closeHandler() {
+    reportUnreadableRun();
     if (disconnected_) return;
     disconnected_ = true;
     auto self = shared_from_this();
@@ -122,16 +130,28 @@ void JSONSocket::closeHandler() {
     for (const Listener& fn : snapshot) guarded(sink, "disconnect", fn);
 }
 
+std::optional<json> JSONSocket::readLine(std::string_view line, std::string& problem) {
+    if (isBlank(line)) return std::nullopt;
+    engine::JsonReader::Result read = engine::JsonReader::read(line); // never throws
+    if (read.ok()) return std::move(read.value);
+    problem = read.error + ", at byte " + std::to_string(read.byte) + " of " + std::to_string(line.size());
+    return std::nullopt;
+}
+
 void JSONSocket::lineReceived(const std::string& line) {
     ++linesReceived_;
-    if (isBlank(line)) return;
-    engine::JsonReader::Result read = engine::JsonReader::read(line); // never throws
-    if (!read.ok()) {
-        report("a socket line is unreadable (" + read.error + ", at byte " + std::to_string(read.byte) +
-               " of " + std::to_string(line.size()) + "); skipped");
+    std::string problem;
+    std::optional<json> read = readLine(line, problem);
+    if (!read) {
+        if (problem.empty()) return; // a blank line
+        // A run of unreadable lines: the first few are reported, the rest counted until a
+        // readable line or the close, then summarised.
+        if (++unreadableRun_ <= kReportedUnreadableLines)
+            report("a socket line is unreadable (" + problem + "); skipped");
         return;
     }
-    const json value = std::move(read.value);
+    reportUnreadableRun();
+    const json value = std::move(*read);
     auto self = shared_from_this();
     std::vector<DataListener> snapshot = dataListeners_;
     auto sink = [this](const std::string& m) { report(m); };
@@ -139,6 +159,7 @@ void JSONSocket::lineReceived(const std::string& line) {
 }
 
 void JSONSocket::close() {
+    reportUnreadableRun();
     socket_->close();
 }
 

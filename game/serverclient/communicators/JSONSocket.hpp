@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ namespace game {
 
 // A TCP connection that carries one JSON text per line, both ways, with lists of connect, data
 // and disconnect listeners. Lines arrive from the network poll and are read by engine::JsonReader;
-// a line it refuses (not JSON, nested too deep, a number out of range) is reported and skipped,
-// the lines after it are still delivered. The disconnect listeners run
+// a line it refuses (not JSON, nested too deep, a number out of range) is skipped, the lines after
+// it are still delivered. Of a run of refused lines the first three are reported, the rest in one
+// summary at the next readable line or the close. The disconnect listeners run
 // once per socket, whether the server closed it or the client did. Owned by a shared_ptr.
 class JSONSocket : public std::enable_shared_from_this<JSONSocket> {
 public:
@@ -48,6 +50,10 @@ public:
     // open. Reported and lost when the connection has gone.
     void send(const nlohmann::json& value);
 
+    // One line as the socket reads it: nothing for a blank line (no problem) or a line the JSON
+    // reader refuses (the reason in `problem`). Never throws.
+    static std::optional<nlohmann::json> readLine(std::string_view line, std::string& problem);
+
     void connectHandler();
     // Runs the disconnect listeners, the first time only.
     void closeHandler();
@@ -69,6 +75,10 @@ protected:
 
 private:
     void lineReceived(const std::string& line);
+    // Summarises the unreadable lines beyond the first few of the current run.
+    void reportUnreadableRun();
+
+    static constexpr int kReportedUnreadableLines = 3;
 
     std::shared_ptr<engine::Socket> socket_;
     engine::ErrorReporter report_;
@@ -79,6 +89,7 @@ private:
     bool disconnected_ = false;
     std::size_t linesSent_ = 0;
     std::size_t linesReceived_ = 0;
+    int unreadableRun_ = 0; // unreadable lines since the last readable one
 };
 
 } // namespace game

@@ -286,3 +286,12 @@ TEST(LocaleFileTest, ParseKeepsBlankTextsAndExpandsNoOtherEntities) {
 }
 
 } // namespace
+
+// Before any language file has loaded, the alerts that can show then read built-in English,
+// so a logout alert after a start without texts has its words and its button.
+TEST(LocaleControllerBuiltIn, AlertTextsBeforeTheFirstFileAreEnglish) {
+    game::LocaleController locale;
+    EXPECT_EQ(locale.getString("LOC_Logout"), "You have been logged out.");
+    EXPECT_EQ(locale.getString("OK"), "OK");
+    EXPECT_EQ(locale.getString("LOC_SomethingElse"), "");
+}

@@ -258,3 +258,19 @@ TEST_F(CommunicatorSocketTest, AnAddressWithTwoColonsConnectsToTheLastPort) {
 }
 
 } // namespace
+
+namespace {
+
+// A flood of unreadable lines is reported three times and then once more as a count.
+TEST_F(CommunicatorSocketTest, AFloodOfUnreadableLinesIsSummarised) {
+    auto socket = connected();
+    socket->when("after", noting("after"));
+    std::string flood;
+    for (int i = 0; i < 2000; ++i) flood += "garbage " + std::to_string(i) + "\n";
+    server.sendSocket(flood + R"({"key":"after","data":1})" "\n");
+    ASSERT_TRUE(until([&] { return got.size() == 1; }));
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[3], "and 1997 more unreadable socket lines; skipped");
+}
+
+} // namespace

@@ -222,3 +222,46 @@ TEST_F(SessionTest, SocialLoginFailures) {
     comm->facebookLogin();
     EXPECT_TRUE(social.calls.empty());
 }
+
+namespace {
+
+// A guest account that never gives a working session is asked for again after 1 s, 2 s, 4 s and
+// 8 s, and then no more: the no-network window shows, and its Retry starts over.
+class GuestLoopTest : public SessionTest {
+protected:
+    long guests() const { return countOf(actionPaths(), "POST users/guest"); }
+
+    void runWith(const json& guestReply) {
+        useServer({{{"method", "POST"}, {"path", "users/guest"}, {"reply", guestReply}}});
+        start();
+        ASSERT_TRUE(until([&] { return guests() == 1; }));
+        const double first = now();
+        for (double pause : {1.0, 2.0, 4.0, 8.0}) {
+            const long before = guests();
+            settle(0.2);
+            advance(pause - 0.05);
+            settle(0.2);
+            EXPECT_EQ(guests(), before) << "not before " << pause << " s";
+            advance(0.1);
+            ASSERT_TRUE(until([&] { return guests() == before + 1; })) << pause;
+        }
+        ASSERT_TRUE(until([&] { return comm->noNetWindowShowing(); }));
+        advanceSettling(60);
+        EXPECT_EQ(guests(), 5) << "no more once the window shows";
+        EXPECT_NEAR(now() - first, 15 + 60, 1.5);
+        EXPECT_TRUE(reported("no guest account gave a working session after 5 attempts"));
+
+        close(windowsOf(Kind::NoNet).back());
+        ASSERT_TRUE(until([&] { return guests() == 6; })) << "Retry asks again at once";
+    }
+};
+
+TEST_F(GuestLoopTest, AGuestReplyThatEndsTheSession) {
+    runWith(logoutReply());
+}
+
+TEST_F(GuestLoopTest, AGuestReplyWithoutASessionId) {
+    runWith(userReply(json{{"id", 5}, {"name", "Guest 5"}}));
+}
+
+} // namespace
