@@ -111,14 +111,14 @@ void ConquestRankings::build(const std::vector<std::shared_ptr<Player>>& players
     const double left = px(0.06), lineWidth = 0.44 * paper.width, lineHeight = 0.1 * paper.height;
     line1_ = text(left, py(0.22), lineWidth, lineHeight, UserInterfaceFactory::TEXT_COLOR);
     line2_ = text(left, py(0.33), lineWidth, 1.2 * lineHeight, RANK_COLORS[static_cast<size_t>(rank_)]);
-    const double captionWidth = 0.25 * paper.width, amountWidth = 0.12 * paper.width;
+    // Captions on the left, amounts right-aligned after them: the power with its gain
+    // ("1525 (+25)") under the gold amount, shrunk to fit.
+    const double captionWidth = 0.2 * paper.width, amountWidth = 0.17 * paper.width;
     wonTF_ = text(left, py(0.5), captionWidth, lineHeight, UserInterfaceFactory::TEXT_COLOR);
     goldTF_ = text(left + captionWidth, py(0.5), amountWidth, lineHeight, 0xB5841F, engine::HAlign::Right);
     newPowerTF_ = text(left, py(0.61), captionWidth, lineHeight, UserInterfaceFactory::TEXT_COLOR);
-    // The power with its gain ("1525 (+25)") ends where the gold amount ends, on one line.
-    const double powerWidth = 0.22 * paper.width;
-    powerTF_ = text(left + captionWidth + amountWidth - powerWidth, py(0.61), powerWidth, lineHeight,
-                    ProfileCard::POWER_COLOR, engine::HAlign::Right);
+    powerTF_ = text(left + captionWidth, py(0.61), amountWidth, lineHeight, ProfileCard::POWER_COLOR,
+                    engine::HAlign::Right);
     powerTF_->setWordWrap(false);
     powerTF_->setAutoScale(true);
 
