@@ -49,14 +49,19 @@ std::string PlayerAvatar::defaultAvatarURL(const GameModel* model) {
 }
 
 void PlayerAvatar::applyDefaultAvatar(Player& player, const GameModel* model) {
-    if (!player.avatarURL.empty() && UrlUtil::isPictureAddress(player.avatarURL)) return;
-    if (!player.avatarURL.empty())
-        engine::reportError(kWhere, "the picture address of player " + std::to_string(player.id) +
+    player.avatarURL = usableAvatarURL(player.avatarURL, model, "player " + std::to_string(player.id));
+}
+
+std::string PlayerAvatar::usableAvatarURL(const std::string& address, const GameModel* model,
+                                          const std::string& whose) {
+    if (!address.empty() && UrlUtil::isPictureAddress(address)) return address;
+    if (!address.empty())
+        engine::reportError(kWhere, "the picture address of " + whose +
                                         " is not an http or https address of at most " +
                                         std::to_string(UrlUtil::MAX_PICTURE_ADDRESS) +
                                         " characters; showing the default avatar");
     if (!model) engine::reportError(kWhere, "no game model: the default avatar has no server address");
-    player.avatarURL = defaultAvatarURL(model);
+    return defaultAvatarURL(model);
 }
 
 bool PlayerAvatar::ready(const char* what) const {

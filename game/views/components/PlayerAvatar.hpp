@@ -62,6 +62,10 @@ public:
     static std::string defaultAvatarURL(const GameModel* gameModel);
     // Writes the default address into the record when its own is empty or not usable.
     static void applyDefaultAvatar(Player& player, const GameModel* gameModel);
+    // The address itself when usable, else the default avatar's; an address that is not empty
+    // and not usable is reported, naming `whose` picture it is.
+    static std::string usableAvatarURL(const std::string& address, const GameModel* gameModel,
+                                       const std::string& whose);
 
     void destroy() override;
 
