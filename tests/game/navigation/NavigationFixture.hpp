@@ -9,6 +9,7 @@
 #include "game/mediators/HomeScreenMediator.hpp"
 #include "game/mediators/ProfileScreenMediator.hpp"
 #include "game/mediators/RankingsScreenMediator.hpp"
+#include "game/models/BattleModel.hpp"
 #include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
@@ -29,6 +30,7 @@ protected:
                   c.make<game::ProfileScreenMediator>();
                   c.make<game::RankingsScreenMediator>();
                   c.make<game::ConquestScreenMediator>();
+                  c.make<game::BattleModel>(); // the lobby and category screens show it
                   c.make<game::BattleLobbyMediator>();
                   c.make<game::CategorySelectMediator>();
                   c.make<game::BattleScreenMediator>();
