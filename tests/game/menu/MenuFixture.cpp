@@ -73,10 +73,13 @@ void MenuTest::start(std::function<void(engine::Container&)> before) {
     std::vector<std::string> types;
     for (const auto& constant : game::MainGameEvent::typeConstants()) types.emplace_back(constant.value);
     types.emplace_back(game::NavigationEvent::NAVIGATE_TO_VIEW);
-    for (const std::string& type : types)
-        listeners_.push_back(dispatcher().addEventListener(type, [this](engine::Event& e) {
-            dispatched_.push_back({e.type(), e.data()});
-        }));
+    // Views' events bubble to the root.
+    for (engine::EventDispatcher* source :
+         {&dispatcher(), static_cast<engine::EventDispatcher*>(scene->root.get())})
+        for (const std::string& type : types)
+            listeners_.push_back(source->addEventListener(type, [this](engine::Event& e) {
+                dispatched_.push_back({e.type(), e.data()});
+            }));
 
     ASSERT_TRUE(until([&] { return comm->startupDone() && scene->locale().localeLoaded(); }))
         << "the guest sign-in did not end";

@@ -54,7 +54,8 @@ public:
     // Game actions that reached the server after start(), oldest first.
     std::vector<json> actionsSinceStart() const;
     std::vector<json> requestsTo(const std::string& path) const;
-    // Events dispatched on the shared dispatcher since the last clearEvents, by type.
+    // Events dispatched on the shared dispatcher, or bubbling to the root view, since the last
+    // clearEvents, by type.
     int count(const std::string& type) const;
     std::vector<std::any> payloads(const std::string& type) const;
     void clearEvents() { dispatched_.clear(); }
