@@ -10,7 +10,8 @@ namespace game {
 
 void RankingsScreenMediator::inject(engine::Container& c) {
     BaseMediator::inject(c);
-    rankingController_ = &c.get<RankingController>();
+    // Taken when registered: tests of navigation build the screen without the server behind it.
+    rankingController_ = c.has<RankingController>() ? &c.get<RankingController>() : nullptr;
     c.onViewAdded<RankingsScreen>(this, &RankingsScreenMediator::viewAdded);
     c.onViewRemoved<RankingsScreen>(this, &RankingsScreenMediator::viewRemoved);
 }
@@ -18,11 +19,14 @@ void RankingsScreenMediator::inject(engine::Container& c) {
 void RankingsScreenMediator::viewAdded(const std::shared_ptr<RankingsScreen>& view) {
     view_ = view;
     // The filters of the last rankings request, whichever screen made it.
-    view->rankType = rankingController_->rankType;
-    view->friendFilter = rankingController_->friendFilter;
-    view->timeFilter = rankingController_->timeFilter;
+    if (rankingController_) {
+        view->rankType = rankingController_->rankType;
+        view->friendFilter = rankingController_->friendFilter;
+        view->timeFilter = rankingController_->timeFilter;
+    }
     view->create();
     dispatchNavigationComplete();
+    if (!rankingController_) return;
 
     eventMap.addMap(*view, MainGameEvent::RANKING_FILTER_UPDATE, this,
                     &RankingsScreenMediator::onRankingFilterChange);
