@@ -153,15 +153,15 @@ TEST_F(RankingsScreenTest, EachFilterPickedSendsItsRequestsAndTheDropDownsRollAs
 TEST_F(RankingsScreenTest, TheOwnRowShowsOnlyOnceItsReplyIsInAndHidesAtEveryChange) {
     useServer({{{"path", "user/rankings"},
                 {"params", {{"timeFilter", "today"}, {"friendFilter", "all"}, {"numItems", "1"}}},
-                {"delay", 0.5},
                 {"reply",
                  {{"data",
                    {{"rankings", json::array({{{"user_id", 1001}, {"name", "Robin Local"}, {"power", 7}}})},
                     {"userArrayIndex", 0},
                     {"userRealPosition", 812}}}}}}});
     start();
+    // Frames without the network: the screen is built and has asked, no reply is in.
     navigate(ViewClass::of<RankingsScreen>());
-    advance(0.2);
+    scene->frames(12);
     screen = scene->container->get<game::RankingsScreenMediator>().view();
     ASSERT_TRUE(screen);
     const auto& own = screen->localPlayerRow();
@@ -176,7 +176,7 @@ TEST_F(RankingsScreenTest, TheOwnRowShowsOnlyOnceItsReplyIsInAndHidesAtEveryChan
     tapOn(*screen->timeDropDown().button);
     advance(0.3);
     tapOn(entry(screen->timeDropDown(), "today"));
-    EXPECT_FALSE(own->visible());
+    EXPECT_FALSE(own->visible()); // before the network is polled again
     ASSERT_TRUE(until([&] { return count(MainGameEvent::PLAYER_RANK_LOADED) == 2; }));
     EXPECT_TRUE(own->visible());
     EXPECT_EQ(own->rankTF()->text(), "812");
