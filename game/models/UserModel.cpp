@@ -36,7 +36,8 @@ UserModel::~UserModel() = default;
 void UserModel::inject(engine::Container& c) {
     dispatcher_ = &c.dispatcher();
     gameModel_ = &c.get<GameModel>();
-    commController_ = &c.get<CommController>();
+    // Taken when registered: tests of views fed by the model leave the session out.
+    commController_ = c.has<CommController>() ? &c.get<CommController>() : nullptr;
     navigationController_ = &c.get<NavigationController>();
     // Models are wired before the mediators, so the heart is back before a screen hears the event.
     c.handle(this, MainGameEvent::SOCKET_CONNECT_FAIL, &UserModel::onHeartRefund);

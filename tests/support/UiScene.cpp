@@ -18,20 +18,25 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace test_support {
 namespace {
 
 class SilentChannel : public game::ISoundChannel {
 public:
+    explicit SilentChannel(std::function<void()> onStop = {}) : onStop_(std::move(onStop)) {}
     double volume() const override { return volume_; }
     void setVolume(double v) override { volume_ = v; }
     double position() const override { return 0; }
-    void stop() override {}
+    void stop() override {
+        if (onStop_) std::exchange(onStop_, {})();
+    }
     void onComplete(std::function<void()>) override {}
 
 private:
     double volume_ = 1;
+    std::function<void()> onStop_;
 };
 
 // Nine-slice ids with their centre grid and room around it on each side.
@@ -67,7 +72,8 @@ void addSkins(UiScene& scene) {
 
 std::shared_ptr<game::ISoundChannel> RecordingSoundOutput::playEffect(const std::string& id, double) {
     effects.push_back(id);
-    return std::make_shared<SilentChannel>();
+    // The log outlives the output: a view may stop its channel while the scene is taken down.
+    return std::make_shared<SilentChannel>([log = stopped_, id] { log->push_back(id); });
 }
 
 std::shared_ptr<game::ISoundChannel> RecordingSoundOutput::playMusic(const std::string&, double, int,

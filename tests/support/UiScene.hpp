@@ -25,16 +25,21 @@ class UserInterfaceFactory;
 
 namespace test_support {
 
-// A sound output that plays nothing and lists the effects asked for.
+// A sound output that plays nothing and lists the effects asked for, and those stopped (each
+// channel's first stop).
 class RecordingSoundOutput : public game::ISoundOutput {
 public:
     std::vector<std::string> effects;
+    const std::vector<std::string>& stopped() const { return *stopped_; }
 
     bool hasSound(const std::string&) const override { return true; }
     std::shared_ptr<game::ISoundChannel> playEffect(const std::string& id, double volume) override;
     std::shared_ptr<game::ISoundChannel> playMusic(const std::string& id, double startMs, int loops,
                                                    double volume) override;
     size_t count(const std::string& id) const;
+
+private:
+    std::shared_ptr<std::vector<std::string>> stopped_ = std::make_shared<std::vector<std::string>>();
 };
 
 // The game's view wiring for tests of views and mediators: a manual main clock, a 480 x 320
