@@ -14,9 +14,11 @@ namespace {
 using nlohmann::json;
 
 // One thread serves one connection at a time, also while it idles between kept-alive requests,
-// and delayed replies hold theirs: enough for a hundred clients at once.
+// and delayed replies hold theirs: enough for a hundred clients at once. The keep-alive wait also
+// bounds how long a new connection may take to send its first request; on a loaded machine a
+// client can be that slow, and the connection would be closed with no reply.
 constexpr std::size_t kWorkerThreads = 512;
-constexpr time_t kKeepAliveSeconds = 1;
+constexpr time_t kKeepAliveSeconds = 10;
 constexpr std::size_t kKeepAliveRequests = 1000;
 constexpr int kListenBacklog = 1024; // the library's own is 5: a burst of connects would wait for SYN retries
 
