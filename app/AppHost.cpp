@@ -1,4 +1,5 @@
 #include "app/AppHost.hpp"
+#include "app/BattleDemo.hpp"
 #include "app/ConquestDemo.hpp"
 #include "app/EngineDemo.hpp"
 #include "app/KitDemo.hpp"
@@ -135,6 +136,8 @@ void AppHost::buildScene() {
         scene_ = std::make_shared<WidgetsDemo>(*stage_, services_->storage().folder());
     } else if (options_.demo == "conquest") {
         scene_ = std::make_shared<ConquestDemo>(*stage_, services_->storage().folder());
+    } else if (options_.demo == "battle") {
+        scene_ = std::make_shared<BattleDemo>(*stage_, services_->storage().folder());
     } else if (options_.demo == "ui") {
         scene_ = std::make_shared<UiDemo>(*stage_, platformServices());
     } else if (options_.demo.empty()) {

@@ -99,8 +99,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--input needs a file");
             r.options.input = v;
         } else if (a == "--demo") {
-            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets" && v != "ui" && v != "conquest"))
-                return fail("--demo needs one of: engine, kit, widgets, ui, conquest");
+            if (!value(v) || (v != "engine" && v != "kit" && v != "widgets" && v != "ui" && v != "conquest" &&
+                              v != "battle"))
+                return fail("--demo needs one of: engine, kit, widgets, ui, conquest, battle");
             r.options.demo = v;
         } else if (a == "--device") {
             if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
@@ -142,7 +143,8 @@ std::string usage(const std::string& program) {
   --settings FILE      the deployment's settings (JSON; see game/DeploymentSettings.hpp)
   --data-dir DIR       where local storage and the disk cache live
   --input FILE         replay timed input (JSON lines, design-stage positions)
-  --demo NAME          show a demo scene instead of the game: engine, kit, widgets, ui, conquest
+  --demo NAME          show a demo scene instead of the game: engine, kit, widgets, ui, conquest,
+                       battle
   --device KIND        phone or tablet layout instead of the screen's own
   --until EVENT        quit once the game has sent EVENT (e.g. NAVIGATION_COMPLETE), 0.5 s more
                        have passed and no request is in flight; with --seconds or --frames as the

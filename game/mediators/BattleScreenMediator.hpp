@@ -6,8 +6,11 @@
 
 namespace game {
 
-// Mediates the battle screen: builds it when it is attached and reports it built ("NAVIGATION_COMPLETE"),
-// destroys it when it goes.
+class BattleModel;
+
+// Mediates the battle screen: builds it when it is attached, hands it the two players (the intro
+// waits when the battle's first question is still to come), keeps its units from touches and
+// reports it built ("NAVIGATION_COMPLETE"); destroys it when it goes.
 class BattleScreenMediator : public BaseMediator {
 public:
     void inject(engine::Container& container) override;
@@ -19,6 +22,7 @@ public:
     const std::shared_ptr<BattleScreen>& view() const { return view_; }
 
 private:
+    BattleModel* battleModel_ = nullptr;
     std::shared_ptr<BattleScreen> view_;
 };
 

@@ -84,7 +84,7 @@ const char* kSkins[] = {"MultipleChoiceBg",        "MultipleChoicePercentage",
 
 } // namespace
 
-BattleScene::BattleScene(bool builtArt) {
+BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before) : ui(std::move(before)) {
     game::CacheController::Services services;
     if (builtArt)
         services.fetch = [](const std::string& address, std::function<void(std::string)> loaded,

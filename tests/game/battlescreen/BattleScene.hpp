@@ -37,7 +37,8 @@ struct BattleScene : testing_support::ErrorCapture {
     static constexpr int EXPLOSION_FRAMES = 12;
     static constexpr int FALL_FRAMES = 8;
 
-    explicit BattleScene(bool builtArt = false);
+    // `before` registers more objects in the container (see UiScene).
+    explicit BattleScene(bool builtArt = false, test_support::UiScene::Setup before = {});
     ~BattleScene();
 
     // A living army of the slot: every unit alive and in the starting army, the soldiers able to

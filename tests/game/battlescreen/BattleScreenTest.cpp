@@ -3,11 +3,14 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "engine/display/Sprite.hpp"
+#include "engine/wiring/Container.hpp"
 #include "game/constants/C_Booster.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/data/BoosterInfo.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/TutorialEvent.hpp"
+#include "game/mediators/BattleScreenMediator.hpp"
+#include "game/models/BattleModel.hpp"
 #include "game/views/battlecomponents/BattleAvatarPanel.hpp"
 #include "game/views/battlecomponents/UnitGraphics.hpp"
 #include "game/views/components/BaseButton.hpp"
@@ -308,4 +311,30 @@ TEST(BattleScreenButtons, TheQuitButtonAsksToQuit) {
     scene.touch(engine::TouchPhase::Began, {40, 15});
     scene.touch(engine::TouchPhase::Ended, {40, 15});
     EXPECT_EQ(scene.count(MainGameEvent::QUIT_BATTLE_REQUEST), 1u);
+}
+
+TEST(BattleScreenMediator, TheAttachedScreenIsBuiltWithBothPlayersAndItsUnitsUntouchable) {
+    for (bool firstQuestion : {false, true}) {
+        SCOPED_TRACE(firstQuestion);
+        BattleScene scene(false, [](engine::Container& c) {
+            c.make<game::BattleModel>();
+            c.make<game::BattleScreenMediator>();
+        });
+        auto& model = scene.ui.container->get<game::BattleModel>();
+        model.localPlayer = scene.players[0];
+        model.opponent = scene.players[1];
+        model.firstBattleQuestion = firstQuestion;
+        size_t built = 0;
+        auto listening = scene.ui.dispatcher().addEventListener(MainGameEvent::NAVIGATION_COMPLETE,
+                                                                [&](engine::Event&) { ++built; });
+        scene.ui.subLayer->addChild(scene.screen);
+        EXPECT_EQ(built, 1u);
+        EXPECT_EQ(scene.screen->avatarsPanel()->seats().size(), 2u);
+        EXPECT_FALSE(scene.screen->unitsContainer()->touchable());
+        scene.advance(0.5);
+        // The intro of a new battle shows the panel; a continued battle shows it at once.
+        EXPECT_EQ(scene.screen->avatarsPanel()->visible(), !firstQuestion);
+        scene.screen->removeFromParent();
+        EXPECT_TRUE(scene.screen->isDestroyed());
+    }
 }
