@@ -13,6 +13,7 @@
 #include "game/EmbeddedAssets.hpp"
 #include "game/PlatformServices.hpp"
 #include "game/controllers/AssetsController.hpp"
+#include "game/controllers/BattleController.hpp"
 #include "game/controllers/CacheController.hpp"
 #include "game/controllers/CommController.hpp"
 #include "game/controllers/ConquestController.hpp"
@@ -92,6 +93,10 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     social.social = platform.native ? &platform.native->social() : nullptr;
     social.livesObjectId = platform.settings.facebookObjectId;
     c.get<SocialController>().setServices(std::move(social));
+
+    BattleController::Services battleServices;
+    battleServices.social = platform.native ? &platform.native->social() : nullptr;
+    c.get<BattleController>().setServices(battleServices);
 
     SoundController& sound = c.get<SoundController>();
     if (platform.audio) {

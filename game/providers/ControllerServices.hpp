@@ -19,9 +19,10 @@ struct PlatformServices;
 // their fetcher and storage folder, the sound controller its audio output and stored volumes, the
 // conquest controller the app's deactivation and the screen's keep-awake, the purchases the
 // stores, the social network and the store settings, the social requests the social network and
-// the lives object id, the session its hook for the booster prices (and, when the deployment
-// asks, the social sign-in at the first way home); the asset store reaches the assets controller.
-// Holds what it made for them for as long as the container lives.
+// the lives object id, the battle controller the social network, the session its hook for the
+// booster prices (and, when the deployment asks, the social sign-in at the first way home); the
+// asset store reaches the assets controller. Holds what it made for them for as long as the
+// container lives.
 class ControllerServices {
 public:
     ControllerServices(engine::Container& container, PlatformServices& platform, engine::DisplayObject& root);

@@ -20,8 +20,8 @@ void HandlerBattle::getBattlesList(Callback callback) {
     get("battles/list", std::move(callback));
 }
 
-void HandlerBattle::continueBattle(std::int64_t gameId, Callback callback) {
-    get(battlePath(gameId, "/continue"), std::move(callback));
+void HandlerBattle::continueBattle(std::int64_t gameId, Callback callback, Notice failed) {
+    get(battlePath(gameId, "/continue"), std::move(callback), std::nullopt, std::move(failed));
 }
 
 void HandlerBattle::battleStart(std::int64_t opponentId, const std::optional<std::string>& token,

@@ -14,7 +14,8 @@ public:
     using HandlerAbstract::HandlerAbstract;
 
     void getBattlesList(Callback callback);
-    void continueBattle(std::int64_t gameId, Callback callback);
+    // `failed` (optional) runs when the request ends on the send-fail path instead of the callback.
+    void continueBattle(std::int64_t gameId, Callback callback, Notice failed = {});
     // `token` and `time` come from a rematch; a missing one is not sent.
     void battleStart(std::int64_t opponentId, const std::optional<std::string>& token,
                      std::optional<std::int64_t> time, std::int64_t categoryId, Callback callback);

@@ -2,6 +2,9 @@
 
 #include "game/GameMain.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/mediators/BattleLobbyMediator.hpp"
+#include "game/mediators/BattleScreenMediator.hpp"
+#include "game/mediators/CategorySelectMediator.hpp"
 #include "game/mediators/MiniMediators.hpp"
 #include "tests/support/PollUntil.hpp"
 
@@ -69,6 +72,13 @@ void SessionTest::start() {
                 socialController = c.make<game::SocialController>();
                 socialController->setServices({socialInUse(), "life-object"});
                 battleController = c.make<game::BattleController>();
+                battleController->setServices({socialInUse()});
+            }
+            if (withBattle) {
+                c.make<game::BattleLobbyMediator>();
+                c.make<game::CategorySelectMediator>();
+                c.make<game::BattleScreenMediator>();
+                tutorialController = c.make<game::TutorialController>();
             }
             // Its services are given before the start, so the session controller's own wiring
             // (the language report) is what the tests see.

@@ -11,6 +11,7 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SocialController.hpp"
+#include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UserController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/events/NavigationEvent.hpp"
@@ -115,6 +116,7 @@ public:
     std::string statisticsUrl;                      // empty: the local game server
     bool realWindows = false;                       // the game's own windows instead of FakeWindows
     bool withSocial = false;                        // the social and battle controllers too
+    bool withBattle = false;                        // also the tutorial and the battle mediators
     engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
     engine::SocialNetwork* socialInUse() { return socialNetwork ? socialNetwork : &social; }
     std::vector<std::shared_ptr<FakeWindow>> windows;
@@ -128,8 +130,9 @@ public:
     std::shared_ptr<game::NavigationController> navigation;
     std::shared_ptr<game::BattleModel> battleModel; // given the configuration's booster prices
     std::shared_ptr<game::SocialModel> socialModel;
-    std::shared_ptr<game::SocialController> socialController; // when withSocial
-    std::shared_ptr<game::BattleController> battleController; // when withSocial
+    std::shared_ptr<game::SocialController> socialController;     // when withSocial
+    std::shared_ptr<game::BattleController> battleController;     // when withSocial
+    std::shared_ptr<game::TutorialController> tutorialController; // when withBattle
 
 private:
     struct Dispatched {
