@@ -419,6 +419,9 @@ void BattleController::onUnplayableBattle(const std::string& why) {
 
 void BattleController::showBattleScreen() {
     waitingForBattleScreen_ = true;
+    // A screen change under way would drop the request: it is made once that screen is ready.
+    navigationPending_ = navigationController && !navigationController->navigationEnabled();
+    if (navigationPending_) return;
     if (battleShowing())
         navigationController->reloadView(); // a battle opened from the end-of-turn window
     else
@@ -426,7 +429,14 @@ void BattleController::showBattleScreen() {
 }
 
 void BattleController::onNavigationComplete(engine::Event&) {
-    if (!waitingForBattleScreen_ || !battleShowing()) return;
+    if (!waitingForBattleScreen_) return;
+    if (navigationPending_) {
+        // The navigation controller releases its lock on this same event.
+        engine::Juggler::main().delayedCall(
+            owner, 0, [this] { showBattleScreen(); }, "showBattleScreen");
+        return;
+    }
+    if (!battleShowing()) return;
     waitingForBattleScreen_ = false;
     engine::Juggler::main().delayedCall(
         owner, PLAYBACK_START_DELAY, [this] { preparePendingScreen(battleModel_->initialResponse); },
@@ -512,6 +522,7 @@ void BattleController::onNavigateFromView(engine::Event& e) {
 void BattleController::clean() {
     battleListeners_ = false;
     waitingForBattleScreen_ = false;
+    navigationPending_ = false;
     engine::Juggler::main().cancelDelayedCalls(owner);
 }
 

@@ -156,6 +156,7 @@ private:
 
     bool waitingForCategory_ = false;
     bool waitingForBattleScreen_ = false;
+    bool navigationPending_ = false; // the battle screen waits for a screen change to end
     bool battleListeners_ = false;
 };
 

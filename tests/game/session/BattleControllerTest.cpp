@@ -154,8 +154,11 @@ TEST_F(BattleTest, TheSignInLoadsBothListsAndSortsTheBattles) {
     std::size_t before = mark();
     comm->updateUserInfo();
     idle();
-    EXPECT_EQ(pathsSince(before),
-              (std::vector<std::string>{"GET users/info", "GET battles/list", "GET users/1001/friends"}));
+    // Both lists are asked for at once; they may reach the server in either order.
+    std::vector<std::string> sent = pathsSince(before);
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"GET battles/list", "GET users/1001/friends", "GET users/info"}));
 }
 
 TEST_F(BattleTest, TheSortOrderOfTheBattlesList) {
@@ -481,6 +484,23 @@ TEST_F(BattleTest, TheCategoryChoiceCountsOnceWhateverRebuildsTheScreen) {
     flush();
     EXPECT_EQ(pathsSince(before), std::vector<std::string>{"POST battles/start"});
     EXPECT_TRUE(showing<game::BattleScreen>());
+}
+
+TEST_F(BattleTest, AStartThatComesBackWhileTheCategoryScreenIsBuiltStillOpensTheBattle) {
+    signIn();
+    send(MainGameEvent::FIND_RANDOM_BATTLE_OPPONENT_REQUEST);
+    idle();
+    // The categories are in and the screen change is under way: the choice and its reply come
+    // before the category screen is up.
+    ASSERT_FALSE(navigation->navigationEnabled());
+    send(MainGameEvent::CATEGORY_SELECTED, 6);
+    idle();
+    ASSERT_TRUE(battleModel->currentBattle);
+    EXPECT_TRUE(showing<game::CategorySelectScreen>());
+    flush(0.3);
+    EXPECT_TRUE(showing<game::BattleScreen>());
+    EXPECT_TRUE(battleScreen());
+    EXPECT_FALSE(battleController->waitingForBattleScreen());
 }
 
 TEST_F(BattleTest, UnlockingACategory) {
