@@ -563,3 +563,49 @@ TEST_F(BattleTest, InvitingAFriendPostsOnlyWhenTheDialogSendsTheRequest) {
     EXPECT_EQ(form(lastAction("/users/invite")),
               (std::map<std::string, std::string>{{"facebook_id", "local-4002"}}));
 }
+
+TEST_F(BattleTest, LeavingABattleFromItsWindowsAndItsQuitButton) {
+    signIn();
+    // The end-of-turn window's lobby request passes the turn reminder first.
+    auto waiting = listed(503);
+    send(BattleEvent::LOAD_BATTLE_REQUEST, waiting);
+    flush();
+    ASSERT_TRUE(showing<game::BattleScreen>());
+    std::size_t before = mark();
+    send(MainGameEvent::ENDTURN_RANDOM_BATTLE_REQ);
+    ASSERT_EQ(social.dialogs.size(), 1u);
+    EXPECT_EQ(social.dialogs[0].recipients, "local-3003");
+    flush();
+    EXPECT_TRUE(showing<game::BattleScreen>()) << "nothing before the dialog ends";
+    ASSERT_TRUE(social.finishDialog(Result::Finished));
+    flush();
+    EXPECT_EQ(pathsSince(before), std::vector<std::string>{"POST battles/notify"});
+    EXPECT_EQ(form(lastAction("battles/notify")), (std::map<std::string, std::string>{{"battle_id", "503"}}));
+    EXPECT_TRUE(showing<game::BattleLobbyScreen>());
+
+    // The next-battle request opens the battle the list offered; no reminder for a battle that
+    // cannot be poked.
+    send(BattleEvent::LOAD_BATTLE_REQUEST, listed(501));
+    flush();
+    battleModel->autoLoadBattle = listed(502);
+    before = mark();
+    send(MainGameEvent::ENDTURN_NEXT_BATTLE_REQUEST);
+    flush();
+    EXPECT_EQ(social.dialogs.size(), 1u);
+    EXPECT_EQ(pathsSince(before), std::vector<std::string>{"GET battles/502/continue"});
+    EXPECT_EQ(battleModel->currentBattle, listed(502));
+    EXPECT_TRUE(showing<game::BattleScreen>());
+
+    // Quitting cleans at once and leads to the lobby 1 s later.
+    send(MainGameEvent::QUIT_BATTLE_REQUEST);
+    EXPECT_FALSE(battleController->battleListenersOn());
+    advance(0.95);
+    EXPECT_TRUE(showing<game::BattleScreen>());
+    advance(0.2);
+    EXPECT_TRUE(showing<game::BattleLobbyScreen>());
+
+    // The end window's main-menu button leads home.
+    send(MainGameEvent::BATTLE_RESULTS_ACCEPTED);
+    flush();
+    EXPECT_TRUE(showing<game::PhoneHomeScreen>());
+}
