@@ -609,3 +609,16 @@ TEST_F(BattleTest, LeavingABattleFromItsWindowsAndItsQuitButton) {
     flush();
     EXPECT_TRUE(showing<game::PhoneHomeScreen>());
 }
+
+TEST_F(BattleTest, ABattleReplyWithoutScreensIsAnErrorNotABattle) {
+    signIn({{{"method", "POST"},
+             {"path", "battles/start"},
+             {"reply", {{"data", {{"screens", json::array()}}}}}}});
+    toCategories(MainGameEvent::BATTLE_CHALLENGE_REQUEST, friendNamed("Aldric Vane"));
+    chooseCategory(1);
+    EXPECT_TRUE(reported("a battle reply without screens"));
+    EXPECT_TRUE(alert());
+    EXPECT_FALSE(battleModel->currentBattle);
+    EXPECT_FALSE(battleController->battleListenersOn());
+    EXPECT_TRUE(showing<game::CategorySelectScreen>());
+}
