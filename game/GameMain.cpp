@@ -497,9 +497,11 @@ void GameMain::dispose() {
     stageTouch_.reset();
     assetFrames_.reset();
     scheduledHandOver_.cancel();
+    // The views go first: screens and components hold the container's services until they are
+    // destroyed.
+    Sprite::dispose();
     services_.reset();
     container_.reset();
-    Sprite::dispose();
 }
 
 } // namespace game
