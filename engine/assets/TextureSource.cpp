@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> nextId{1};
+std::atomic<uint64_t> released{0};
 
 Bitmap halve(const Bitmap& src) {
     Bitmap out(std::max(1, src.width() / 2), std::max(1, src.height() / 2));
@@ -38,6 +39,14 @@ Bitmap halve(const Bitmap& src) {
 
 TextureSource::TextureSource(int width, int height, bool target)
     : id_(nextId++), width_(std::max(1, width)), height_(std::max(1, height)), renderTarget_(target) {}
+
+TextureSource::~TextureSource() {
+    released.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t TextureSource::releasedCount() {
+    return released.load(std::memory_order_relaxed);
+}
 
 std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mipmaps) {
     if (bitmap.empty()) bitmap = Bitmap(1, 1);

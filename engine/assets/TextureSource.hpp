@@ -16,6 +16,7 @@ public:
     // A GPU-only surface of the given pixel size that the renderer draws into.
     static std::shared_ptr<TextureSource> renderTarget(int width, int height);
 
+    ~TextureSource();
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
 
@@ -56,6 +57,9 @@ public:
     // are stale.
     uint64_t version() const { return version_; }
     void touch() { ++version_; }
+
+    // Sources destroyed since the program began (renderers free GPU copies when it moves).
+    static uint64_t releasedCount();
 
 private:
     TextureSource(int width, int height, bool target);

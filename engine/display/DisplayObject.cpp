@@ -1,6 +1,8 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/core/Juggler.hpp"
+#include "engine/display/CachedPicture.hpp"
 #include "engine/display/Filter.hpp"
+#include "engine/display/MaskedPicture.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Painter.hpp"
@@ -14,28 +16,8 @@ namespace engine {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kMaxTargetSide = 4096;
-
 bool finite(double v) {
     return std::isfinite(v);
-}
-
-PixelRect toPixels(const Rectangle& r) {
-    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    int r = std::min(a.x + a.w, b.x + b.w), bo = std::min(a.y + a.h, b.y + b.h);
-    return {l, t, std::max(0, r - l), std::max(0, bo - t)};
-}
-
-// A render target of exactly this size, reusing the old one when it fits.
-std::shared_ptr<TextureSource>& targetOfSize(std::shared_ptr<TextureSource>& slot, int w, int h) {
-    if (!slot || slot->width() != w || slot->height() != h) slot = TextureSource::renderTarget(w, h);
-    return slot;
 }
 
 } // namespace
@@ -245,7 +227,7 @@ void DisplayObject::flatten() {
 void DisplayObject::unflatten() {
     flattened_ = false;
     cacheValid_ = false;
-    cache_.reset();
+    flat_.reset();
 }
 
 void DisplayObject::draw(Painter& painter) {
@@ -282,66 +264,27 @@ void DisplayObject::drawUncached(Painter& painter) {
 }
 
 void DisplayObject::drawFlattened(Painter& painter) {
-    Renderer& r = painter.renderer();
-    if (!cacheValid_ || !cache_ || !r.holdsTarget(*cache_)) {
+    if (!flat_) flat_ = std::make_unique<CachedPicture>();
+    if (!cacheValid_ || !flat_->held(painter.renderer())) {
         cacheValid_ = false;
-        Rectangle bounds = getBounds(this);
-        double k = painter.pixelScale();
-        int w = static_cast<int>(std::ceil(bounds.width * k)),
-            h = static_cast<int>(std::ceil(bounds.height * k));
-        if (w <= 0 || h <= 0 || w > kMaxTargetSide || h > kMaxTargetSide || !(k > 0)) {
+        auto drawn = [this](Painter& p) { drawUncached(p); };
+        if (!flat_->update(painter, getBounds(this), painter.pixelScale(), drawn, true)) {
             drawUncached(painter); // nothing sensible to cache
             return;
         }
-        auto& target = targetOfSize(cache_, w, h);
-        Matrix projection = Matrix::translation(-bounds.x, -bounds.y)
-                                .concat(Matrix::scaling(w / bounds.width, h / bounds.height));
-        if (!painter.beginTarget(target, projection)) {
-            drawUncached(painter);
-            return;
-        }
-        drawUncached(painter);
-        painter.endTarget();
-        cacheBounds_ = bounds;
         cacheValid_ = true;
     }
-    Texture t(Texture::Description{cache_, {}, {}, 1, false});
-    painter.drawTexture(t, cacheBounds_);
+    flat_->draw(painter);
 }
 
 void DisplayObject::drawMasked(Painter& painter) {
-    Renderer& r = painter.renderer();
-    if (!r.supportsMasking()) {
+    if (!painter.renderer().supportsMasking()) {
         painter.clipTo(maskBounds());
         render(painter);
         return;
     }
-    const Painter::State& s = painter.state();
-    PixelRect area = toPixels(s.matrix.transformBounds(getBounds(this)));
-    area = intersect(area, PixelRect{0, 0, r.targetWidth(), r.targetHeight()});
-    if (s.clip) area = intersect(area, *s.clip);
-    if (area.w <= 0 || area.h <= 0 || area.w > kMaxTargetSide || area.h > kMaxTargetSide) return;
-    Matrix projection = s.matrix.concat(Matrix::translation(-area.x, -area.y));
-    double alpha = s.alpha;
-    uint32_t tint = s.tint;
-    BlendMode blend = s.blend;
-
-    auto& content = targetOfSize(maskContent_, area.w, area.h);
-    auto& alphaMap = targetOfSize(maskAlpha_, area.w, area.h);
-    if (!painter.beginTarget(content, projection)) return;
-    render(painter);
-    painter.endTarget();
-    if (!painter.beginTarget(alphaMap, projection)) return;
-    // A mask masks whether it is shown or not.
-    const bool maskVisible = mask_->visible();
-    mask_->setVisible(true);
-    mask_->draw(painter);
-    mask_->setVisible(maskVisible);
-    painter.endTarget();
-    if (!painter.beginTarget(content, Matrix(), false)) return;
-    painter.drawTargetPixels(alphaMap, PixelRect{0, 0, area.w, area.h}, 1, BlendMode::Mask);
-    painter.endTarget();
-    painter.drawTargetPixels(content, area, alpha, blend, tint);
+    if (!masked_) masked_ = std::make_unique<MaskedPicture>();
+    masked_->draw(painter, *this, *mask_);
 }
 
 void DisplayObject::drawFiltered(Painter& painter) {
@@ -356,9 +299,8 @@ void DisplayObject::dispose() {
     filter_.reset();
     if (mask_) mask_->dispose();
     mask_.reset();
-    cache_.reset();
-    maskContent_.reset();
-    maskAlpha_.reset();
+    flat_.reset();
+    masked_.reset();
     flattened_ = false;
 }
 

@@ -12,12 +12,12 @@
 
 namespace engine {
 
+class CachedPicture;
 class Filter;
+class MaskedPicture;
 class Painter;
 class Sprite;
 class Stage;
-class TextureSource;
-
 // A node of the display tree. Parents own their children; a child knows its parent. Events that
 // bubble go up the parent chain. Create objects with std::make_shared (the tree relies on it).
 //
@@ -162,10 +162,8 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     bool flattened_ = false;
     bool cacheValid_ = false;
-    Rectangle cacheBounds_;
-    std::shared_ptr<TextureSource> cache_;
-    std::shared_ptr<TextureSource> maskContent_;
-    std::shared_ptr<TextureSource> maskAlpha_;
+    std::unique_ptr<CachedPicture> flat_;
+    std::unique_ptr<MaskedPicture> masked_;
     bool disposed_ = false;
 };
 

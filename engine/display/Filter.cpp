@@ -3,8 +3,6 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/render/Painter.hpp"
 
-#include <cmath>
-
 namespace engine {
 
 Filter::~Filter() {
@@ -22,20 +20,13 @@ void Filter::attachTo(Juggler& juggler) {
     });
 }
 
-bool Filter::renderContent(Painter& painter, DisplayObject& object, double margin,
-                           std::shared_ptr<TextureSource>& slot, Rectangle& bounds) {
+bool Filter::renderContent(Painter& painter, DisplayObject& object, double margin, CachedPicture& picture,
+                           bool force, const CachedPicture::DrawFn& finish) {
     Rectangle b = object.getBounds(&object);
     b = {b.x - margin, b.y - margin, b.width + 2 * margin, b.height + 2 * margin};
-    double k = painter.pixelScale();
-    int w = static_cast<int>(std::ceil(b.width * k)), h = static_cast<int>(std::ceil(b.height * k));
-    if (!(k > 0) || w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-    if (!slot || slot->width() != w || slot->height() != h) slot = TextureSource::renderTarget(w, h);
-    Matrix projection = Matrix::translation(-b.x, -b.y).concat(Matrix::scaling(w / b.width, h / b.height));
-    if (!painter.beginTarget(slot, projection)) return false;
-    object.drawContent(painter);
-    painter.endTarget();
-    bounds = b;
-    return true;
+    double scale = picture.pickScale(painter.pixelScale());
+    return picture.update(
+        painter, b, scale, [&object](Painter& p) { object.drawContent(p); }, force, finish);
 }
 
 void Filter::drawPlain(Painter& painter, DisplayObject& object) {

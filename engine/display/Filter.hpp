@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/TaskHandle.hpp"
+#include "engine/display/CachedPicture.hpp"
 #include "engine/display/Rectangle.hpp"
 
 #include <memory>
@@ -9,7 +10,6 @@ namespace engine {
 class DisplayObject;
 class Juggler;
 class Painter;
-class TextureSource;
 
 // A picture effect: draws an object from its rendered content. Filters that move over time are
 // advanced by whoever animates them (advanceTime with the frame's seconds).
@@ -24,11 +24,12 @@ public:
     void detach() { ticking_.cancel(); }
 
 protected:
-    // Renders the object's content into `slot` (reused when its size fits) covering the object's
-    // bounds plus a margin, at the painter's pixel scale. Returns false when it cannot (then the
-    // caller draws the object plainly with drawPlain). `bounds` receives the covered local area.
-    static bool renderContent(Painter& painter, DisplayObject& object, double margin,
-                              std::shared_ptr<TextureSource>& slot, Rectangle& bounds);
+    // Keeps `picture` showing the object's content over its bounds plus a margin, at about the
+    // painter's pixel scale; it is drawn again only when the content changes, or when `force`
+    // (then `finish` draws over it). Returns false when it cannot (then the caller draws the
+    // object plainly with drawPlain).
+    static bool renderContent(Painter& painter, DisplayObject& object, double margin, CachedPicture& picture,
+                              bool force = false, const CachedPicture::DrawFn& finish = {});
     static void drawPlain(Painter& painter, DisplayObject& object);
 
 private:

@@ -14,17 +14,14 @@ ShineFilter::ShineFilter(double intensity, double angleCorrection, uint32_t tint
       tint_(tint & 0xFFFFFF) {}
 
 void ShineFilter::draw(Painter& painter, DisplayObject& object) {
-    Rectangle area;
-    if (!painter.renderer().supportsMasking() || !renderContent(painter, object, 0, content_, area)) {
+    if (!painter.renderer().supportsMasking()) {
         drawPlain(painter, object);
         return;
     }
+    const Rectangle area = object.getBounds(&object);
     // The band goes into the content itself, weighted by the content's alpha.
-    Matrix projection =
-        Matrix::translation(-area.x, -area.y)
-            .concat(Matrix::scaling(content_->width() / area.width, content_->height() / area.height));
-    if (painter.beginTarget(content_, projection, false)) {
-        painter.setBlendMode(BlendMode::Highlight);
+    auto band = [&](Painter& p) {
+        p.setBlendMode(BlendMode::Highlight);
         auto scaled = [&](double k) {
             uint32_t r = static_cast<uint32_t>(std::clamp(((tint_ >> 16) & 0xFF) * k, 0.0, 255.0));
             uint32_t g = static_cast<uint32_t>(std::clamp(((tint_ >> 8) & 0xFF) * k, 0.0, 255.0));
@@ -42,11 +39,18 @@ void ShineFilter::draw(Painter& painter, DisplayObject& object) {
                 vertices.push_back({area.x + u * area.width, area.y + v * area.height, 0, 0, colors[i], 1});
             }
         }
-        painter.drawColorMesh(vertices, {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4});
-        painter.endTarget();
+        p.drawColorMesh(vertices, {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4});
+    };
+    const bool moved =
+        position_ != drawnPosition_ || intensity_ != drawnIntensity_ || bandWidth_ != drawnBandWidth_;
+    if (!renderContent(painter, object, 0, content_, moved, band)) {
+        drawPlain(painter, object);
+        return;
     }
-    Texture texture(Texture::Description{content_, {}, {}, 1, false});
-    painter.drawTexture(texture, area);
+    drawnPosition_ = position_;
+    drawnIntensity_ = intensity_;
+    drawnBandWidth_ = bandWidth_;
+    content_.draw(painter);
 }
 
 } // namespace engine

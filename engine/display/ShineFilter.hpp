@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class TextureSource;
-
 // A band of light swept across an object, only where the object is opaque. The band lies where
 // u x angleCorrection + v = -position (u, v from 0 to 1 across the object's bounds), so with
 // angleCorrection = width / height it runs at 45 degrees and position 0 .. -(1 + angleCorrection)
@@ -33,7 +31,8 @@ private:
     uint32_t tint_;
     double position_ = 0;
     double bandWidth_ = 0.25;
-    std::shared_ptr<TextureSource> content_;
+    CachedPicture content_;
+    double drawnPosition_ = 0, drawnIntensity_ = 0, drawnBandWidth_ = 0;
 };
 
 } // namespace engine

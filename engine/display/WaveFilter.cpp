@@ -35,12 +35,12 @@ void WaveFilter::draw(Painter& painter, DisplayObject& object) {
     for (const auto& w : sources_) reach += std::abs(w.amplitude * w.gain);
     Rectangle inner = object.getBounds(&object);
     double margin = reach * inner.height;
-    Rectangle area;
-    if (!renderContent(painter, object, margin, content_, area)) {
+    if (!renderContent(painter, object, margin, content_)) {
         drawPlain(painter, object);
         return;
     }
-    Texture texture(Texture::Description{content_, {}, {}, 1, false});
+    const Rectangle area = content_.area();
+    const Texture texture = content_.texture();
     std::vector<Painter::MeshVertex> vertices;
     std::vector<int> indices;
     vertices.reserve(static_cast<size_t>((columns_ + 1) * (rows_ + 1)));

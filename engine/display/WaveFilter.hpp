@@ -41,7 +41,7 @@ private:
     int columns_;
     int rows_;
     double time_ = 0;
-    std::shared_ptr<TextureSource> content_;
+    CachedPicture content_;
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ void Painter::begin(const Matrix& projection) {
     flush();
     states_.clear();
     saved_.clear();
+    recording_ = nullptr;
     State s;
     s.matrix = projection;
     states_.push_back(s);
@@ -185,9 +186,14 @@ void Painter::commitQuads(const TextureSource* source, BlendMode blend, bool smo
 void Painter::flush() {
     for (size_t i = 0; i < used_; ++i) {
         Batch& b = batches_[i];
-        if (!b.indices.empty())
-            renderer_.drawTriangles(b.state, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                                    b.indices.data(), static_cast<int>(b.indices.size()));
+        if (!b.indices.empty()) {
+            if (recording_)
+                recording_->add(b.state, b.hold, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                                b.indices.data(), static_cast<int>(b.indices.size()));
+            else
+                renderer_.drawTriangles(b.state, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                                        b.indices.data(), static_cast<int>(b.indices.size()));
+        }
         b.vertices.clear();
         b.indices.clear();
         b.boxes.clear();
@@ -304,7 +310,8 @@ bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Ma
     target->touch();
     if (!renderer_.pushTarget(target)) return false;
     if (clear) renderer_.clear(0, 0);
-    saved_.push_back({std::move(states_)});
+    saved_.push_back({std::move(states_), recording_, recordingWidth_, recordingHeight_, true, {}, 0});
+    recording_ = nullptr;
     states_.clear();
     State s;
     s.matrix = projection;
@@ -313,11 +320,60 @@ bool Painter::beginTarget(const std::shared_ptr<TextureSource>& target, const Ma
 }
 
 void Painter::endTarget() {
-    if (saved_.empty()) return;
+    if (saved_.empty() || !saved_.back().target) return;
     flush();
     renderer_.popTarget();
     states_ = std::move(saved_.back().states);
+    recording_ = saved_.back().recording;
+    recordingWidth_ = saved_.back().recordingWidth;
+    recordingHeight_ = saved_.back().recordingHeight;
     saved_.pop_back();
+}
+
+void Painter::beginRecording(DrawRecording& out, const Matrix& projection, int width, int height) {
+    // What waits to be sent is set aside, not sent: nothing drawn is changed by a recording, so
+    // it can still batch with what comes after.
+    out.clear();
+    saved_.push_back(
+        {std::move(states_), recording_, recordingWidth_, recordingHeight_, false, std::move(batches_), used_});
+    batches_.clear();
+    used_ = 0;
+    recording_ = &out;
+    recordingWidth_ = width;
+    recordingHeight_ = height;
+    states_.clear();
+    State s;
+    s.matrix = projection;
+    states_.push_back(s);
+}
+
+void Painter::endRecording() {
+    if (saved_.empty() || saved_.back().target) return;
+    flush();
+    batches_ = std::move(saved_.back().batches);
+    used_ = saved_.back().used;
+    states_ = std::move(saved_.back().states);
+    recording_ = saved_.back().recording;
+    recordingWidth_ = saved_.back().recordingWidth;
+    recordingHeight_ = saved_.back().recordingHeight;
+    saved_.pop_back();
+}
+
+void Painter::replay(const DrawRecording& recording) {
+    flush();
+    if (!recording_) {
+        recording.replay(renderer_);
+        return;
+    }
+    recording_->append(recording); // into another recording: the calls are copied as they are
+}
+
+int Painter::targetWidth() const {
+    return recording_ ? recordingWidth_ : renderer_.targetWidth();
+}
+
+int Painter::targetHeight() const {
+    return recording_ ? recordingHeight_ : renderer_.targetHeight();
 }
 
 void Painter::drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Texture.hpp"
 #include "engine/display/Matrix.hpp"
+#include "engine/render/DrawRecording.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <cstdint>
@@ -79,6 +80,18 @@ public:
     bool beginTarget(const std::shared_ptr<TextureSource>& target, const Matrix& projection,
                      bool clear = true);
     void endTarget();
+    // Recording: the next drawing goes into `out` (cleared first) instead of the current target,
+    // with `projection` from the current local units to the pixels of a width x height picture and
+    // a fresh state, until endRecording(). Render targets drawn meanwhile (caches inside the
+    // recorded drawing) are drawn at once; using them is recorded.
+    void beginRecording(DrawRecording& out, const Matrix& projection, int width, int height);
+    void endRecording();
+    bool isRecording() const { return recording_ != nullptr; }
+    // Sends a recording to the current target as it was recorded (or into the current recording).
+    void replay(const DrawRecording& recording);
+    // The pixel size of what is drawn into now: the renderer's current target, or a recording's.
+    int targetWidth() const;
+    int targetHeight() const;
     // Draws a whole render target over a rectangle of the current target's pixels.
     void drawTargetPixels(const std::shared_ptr<TextureSource>& target, const PixelRect& where, double alpha,
                           BlendMode blend, uint32_t tint = 0xFFFFFF);
@@ -89,8 +102,14 @@ public:
     double pixelScale() const;
 
 private:
+    struct Batch;
     struct Frame {
         std::vector<State> states;
+        DrawRecording* recording = nullptr; // of the drawing this frame interrupted
+        int recordingWidth = 0, recordingHeight = 0;
+        bool target = false;          // a render target was pushed (else a recording began)
+        std::vector<Batch> batches;   // a recording sets aside what waits to be sent
+        size_t used = 0;
     };
     // Target pixels a draw may touch.
     struct Box {
@@ -126,6 +145,8 @@ private:
     std::vector<Vertex> pending_;
     bool direct_ = false;  // the open draw writes into the last batch
     size_t openStart_ = 0; // its first vertex there
+    DrawRecording* recording_ = nullptr;
+    int recordingWidth_ = 0, recordingHeight_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/assets/Bitmap.hpp"
 #include "engine/assets/TextureSource.hpp"
 #include "engine/render/BlendMode.hpp"
+#include "engine/render/RenderTargetPool.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -71,23 +72,45 @@ public:
     // whose pixels were released cannot come back; they are reported and not drawn).
     virtual void texturesLost() = 0;
 
-    // Draw calls since the frame began, and in the last finished frame.
-    int drawCalls() const { return drawCalls_; }
-    int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+    // Waits until the driver has carried out everything submitted so far, so that it cannot queue
+    // frames without bound when nothing else paces them.
+    virtual void finish() {}
+
+    // What one frame cost the backend.
+    struct FrameCounts {
+        int drawCalls = 0;
+        int targetSwitches = 0; // the drawing moved to another target (a render target or the window)
+        int texturesMade = 0;   // GPU textures made: uploads and render targets
+    };
+    // Counts since the frame began, and of the last finished frame.
+    const FrameCounts& frameCounts() const { return counts_; }
+    const FrameCounts& lastFrameCounts() const { return lastCounts_; }
+    int drawCalls() const { return counts_.drawCalls; }
+    int lastFrameDrawCalls() const { return lastCounts_.drawCalls; }
+    // GPU textures held now (uploads and render targets).
+    virtual size_t texturesAlive() const { return 0; }
+
+    // The render targets that masks, filters and caches lease.
+    RenderTargetPool& targetPool() { return targetPool_; }
 
     // Writes the current target as PNG; empty on success, else what went wrong.
     std::string screenshot(const std::string& file);
 
 protected:
-    void countDrawCall() { ++drawCalls_; }
+    void countDrawCall() { ++counts_.drawCalls; }
+    void countTargetSwitch() { ++counts_.targetSwitches; }
+    void countTextureMade() { ++counts_.texturesMade; }
+    // Ends the frame's counts; called by present().
     void endFrameCount() {
-        lastFrameDrawCalls_ = drawCalls_;
-        drawCalls_ = 0;
+        lastCounts_ = counts_;
+        counts_ = {};
+        targetPool_.endFrame();
     }
 
 private:
-    int drawCalls_ = 0;
-    int lastFrameDrawCalls_ = 0;
+    RenderTargetPool targetPool_;
+    FrameCounts counts_;
+    FrameCounts lastCounts_;
 };
 
 } // namespace engine

@@ -42,6 +42,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         customBlend_ = SDL_SetTextureBlendMode(probe, kMask) == 0;
         SDL_DestroyTexture(probe);
     }
+    // The OpenGL drivers queue work; finish() waits for it with glFinish on SDL's own context.
+    if (name_.rfind("opengl", 0) == 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    releasedSeen_ = TextureSource::releasedCount();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -141,6 +145,7 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
         reportError("renderer", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
+    countTextureMade();
     upload(tex, *pixels, {0, 0, pixels->width(), pixels->height()});
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
     Entry& e = textures_[source.id()];
@@ -212,6 +217,7 @@ bool SdlRenderer::pushTarget(const std::shared_ptr<TextureSource>& target) {
             reportError("renderer", std::string("cannot make a render target: ") + SDL_GetError());
             return false;
         }
+        countTextureMade();
         if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
         Entry& e = textures_[target->id()];
         e = Entry{};
@@ -224,6 +230,7 @@ bool SdlRenderer::pushTarget(const std::shared_ptr<TextureSource>& target) {
         reportError("renderer", std::string("cannot draw into a render target: ") + SDL_GetError());
         return false;
     }
+    countTargetSwitch();
     it->second.version = target->version();
     targets_.push_back({tex, target.get(), target->width(), target->height()});
     clipKnown_ = false;
@@ -234,6 +241,7 @@ void SdlRenderer::popTarget() {
     if (targets_.empty()) return;
     targets_.pop_back();
     SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr : targets_.back().texture);
+    countTargetSwitch();
     clipKnown_ = false;
 }
 
@@ -271,7 +279,20 @@ Bitmap SdlRenderer::readPixels() {
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
     endFrameCount();
-    if (++presents_ % 120 == 0) purge();
+    // Sources gone this frame (the pool may just have freed some): free their GPU copies now.
+    if (TextureSource::releasedCount() != releasedSeen_) purge();
+}
+
+void SdlRenderer::finish() {
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) {
+        glFinish_();
+        return;
+    }
+    // Other drivers: reading a pixel back waits for the drawing before it.
+    uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 void SdlRenderer::targetsLost() {
@@ -302,6 +323,7 @@ bool SdlRenderer::handleEvent(const SDL_Event& event) {
 }
 
 void SdlRenderer::purge() {
+    releasedSeen_ = TextureSource::releasedCount();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.texture);

@@ -9,7 +9,8 @@
 namespace engine {
 
 // The SDL2 backend: SDL_RenderGeometry per draw call, textures uploaded on first use and freed
-// when their source is gone, render targets, custom blend modes where the driver has them.
+// at the end of the frame in which their source is gone, render targets, custom blend modes where
+// the driver has them.
 // Does not own the SDL_Renderer; it must outlive this object.
 class SdlRenderer : public Renderer {
 public:
@@ -35,6 +36,8 @@ public:
     void texturesLost() override;
     // SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET; true when the event was one of them.
     bool handleEvent(const SDL_Event& event);
+    void finish() override;
+    size_t texturesAlive() const override { return textures_.size(); }
 
     SDL_Renderer* sdl() const { return renderer_; }
     // GPU textures currently held (uploads and render targets).
@@ -70,7 +73,8 @@ private:
     std::optional<PixelRect> clip_;
     bool clipKnown_ = false;
     int untexturedBlend_ = -1;
-    int presents_ = 0;
+    uint64_t releasedSeen_ = 0; // TextureSource::releasedCount() at the last purge
+    void (*glFinish_)() = nullptr;
     bool reportedMissingPixels_ = false;
 };
 

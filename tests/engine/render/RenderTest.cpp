@@ -34,6 +34,7 @@ protected:
         Painter painter(window->renderer());
         stage->drawFrame(painter);
         drawCalls = window->renderer().drawCalls();
+        counts = window->renderer().frameCounts();
         Bitmap shot = window->renderer().readPixels();
         window->renderer().present();
         return shot;
@@ -61,6 +62,7 @@ protected:
     std::unique_ptr<RenderWindow> window;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(480, 320);
     int drawCalls = 0;
+    Renderer::FrameCounts counts;
 };
 
 MATCHER_P2(ColourNear, expected, tolerance, "") {
@@ -275,7 +277,7 @@ TEST_F(RenderTest, TexturesOfDeadSourcesAreFreed) {
         img->removeFromParent();
     }
     size_t held = window->renderer().textureCount();
-    for (int i = 0; i < 130; ++i) frame();
+    frame();
     EXPECT_LT(window->renderer().textureCount(), held);
 }
 
@@ -329,6 +331,99 @@ TEST_F(RenderTest, AFlattenedMaskedObjectIsMaskedOnceThenOneDrawCall) {
     EXPECT_THAT(rgb(shot, 30, 20), ColourNear(0x000000u, 3));
 }
 
+// A 40 x 40 green quad masked by a quad over its left half.
+std::shared_ptr<Sprite> halfMasked(std::shared_ptr<Quad>* quad = nullptr) {
+    auto content = std::make_shared<Sprite>();
+    auto q = std::make_shared<Quad>(40, 40, 0x00FF00);
+    content->addChild(q);
+    content->setMask(std::make_shared<Quad>(20, 40, 0xFFFFFF));
+    if (quad) *quad = q;
+    return content;
+}
+
+TEST_F(RenderTest, AMaskedObjectKeepsItsPictureWhileItMovesTurnsFadesAndTints) {
+    if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
+    auto masked = halfMasked();
+    masked->setPivot(20, 20);
+    masked->setPosition(100, 100);
+    stage->addChild(masked);
+    frame();
+    EXPECT_EQ(counts.texturesMade, 2); // the mask's picture and the masked picture
+    for (int i = 1; i <= 20; ++i) {
+        masked->setPosition(100 + i * 3.3, 100 + i * 0.7);
+        masked->setRotation(i * 0.05);
+        masked->setAlpha(1 - i * 0.02);
+        masked->setTint(i % 2 ? 0xFF8080 : 0xFFFFFF);
+        frame();
+        EXPECT_EQ(counts.targetSwitches, 0) << "frame " << i;
+        EXPECT_EQ(counts.texturesMade, 0) << "frame " << i;
+        EXPECT_EQ(counts.drawCalls, 1) << "frame " << i;
+    }
+    // A scale tween there and back draws the picture once more (larger) at most.
+    int switches = 0, made = 0;
+    for (int i = 0; i <= 40; ++i) {
+        masked->setScale(1 + 0.2 * (i <= 20 ? i : 40 - i) / 20.0);
+        frame();
+        switches += counts.targetSwitches;
+        made += counts.texturesMade;
+    }
+    EXPECT_LE(switches, 4); // the mask and the masked picture, into their targets and back
+    EXPECT_LE(made, 1);
+    // Still masked where it is now.
+    masked->setRotation(0);
+    masked->setAlpha(1);
+    masked->setTint(0xFFFFFF);
+    masked->setPosition(220, 120);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 210, 120), ColourNear(0x00FF00u, 8));
+    EXPECT_THAT(rgb(shot, 230, 120), ColourNear(0x000000u, 3));
+}
+
+TEST_F(RenderTest, AStaticMaskIsDrawnOnceWhileWhatItMasksChanges) {
+    if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
+    std::shared_ptr<Quad> quad;
+    auto masked = halfMasked(&quad);
+    stage->addChild(masked);
+    frame();
+    for (uint32_t colour : {0xFF0000u, 0x0000FFu, 0xFFFF00u}) {
+        quad->setColor(colour);
+        Bitmap shot = frame();
+        // The masked picture is drawn again (into its target and back: two switches); the mask is not.
+        EXPECT_EQ(counts.targetSwitches, 2);
+        EXPECT_EQ(counts.texturesMade, 0);
+        EXPECT_THAT(rgb(shot, 10, 20), ColourNear(colour, 3));
+        EXPECT_THAT(rgb(shot, 30, 20), ColourNear(0x000000u, 3));
+    }
+    frame(); // nothing changed: nothing drawn offscreen
+    EXPECT_EQ(counts.targetSwitches, 0);
+    // A mask that changes is drawn again.
+    masked->mask()->setWidth(30);
+    Bitmap shot = frame();
+    EXPECT_EQ(counts.targetSwitches, 4);
+    EXPECT_THAT(rgb(shot, 25, 20), ColourNear(0xFFFF00u, 3));
+    EXPECT_THAT(rgb(shot, 35, 20), ColourNear(0x000000u, 3));
+}
+
+TEST_F(RenderTest, MaskTargetsGrowWithSlackAndAreFreedSoonAfterTheirObjectGoes) {
+    if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
+    std::shared_ptr<Quad> quad;
+    auto masked = halfMasked(&quad);
+    masked->mask()->setWidth(100);
+    stage->addChild(masked);
+    frame();
+    const size_t alive = window->renderer().texturesAlive();
+    for (int w = 41; w <= 44; ++w) {
+        quad->setWidth(w);
+        Bitmap shot = frame();
+        EXPECT_EQ(counts.texturesMade, 0) << w;
+        EXPECT_THAT(rgb(shot, w - 1, 20), ColourNear(0x00FF00u, 3)) << w;
+    }
+    masked->removeFromParent(true);
+    masked.reset();
+    for (int i = 0; i <= RenderTargetPool::kIdleFrames; ++i) frame();
+    EXPECT_EQ(window->renderer().texturesAlive(), alive - 2);
+}
+
 TEST_F(RenderTest, LeavesHaveClipsToo) {
     auto clipped = std::make_shared<Quad>(40, 40, 0xFF0000);
     clipped->setPosition(100, 0);
@@ -351,7 +446,10 @@ TEST_F(RenderTest, LostTexturesAndTargetsComeBack) {
     group->addChild(std::make_shared<Quad>(8, 8, 0x00FF00));
     group->setX(40);
     group->flatten();
-    for (auto& o : std::initializer_list<std::shared_ptr<DisplayObject>>{a, b, group}) stage->addChild(o);
+    auto masked = halfMasked();
+    masked->setX(60);
+    for (auto& o : std::initializer_list<std::shared_ptr<DisplayObject>>{a, b, group, masked})
+        stage->addChild(o);
     frame();
     window->renderer().targetsLost();
     window->renderer().texturesLost();
@@ -359,6 +457,10 @@ TEST_F(RenderTest, LostTexturesAndTargetsComeBack) {
     EXPECT_THAT(rgb(shot, 4, 4), ColourNear(0x0000FFu, 2));  // uploaded again from its pixels
     EXPECT_THAT(rgb(shot, 24, 4), ColourNear(0x000000u, 2)); // its pixels were gone
     EXPECT_THAT(rgb(shot, 44, 4), ColourNear(0x00FF00u, 2)); // the cache is drawn again
+    if (window->renderer().supportsMasking()) {
+        EXPECT_THAT(rgb(shot, 70, 20), ColourNear(0x00FF00u, 2)); // so is the masked picture
+        EXPECT_THAT(rgb(shot, 90, 20), ColourNear(0x000000u, 2));
+    }
 }
 
 } // namespace
