@@ -315,11 +315,25 @@ bool AppHost::writeScreenshot(const std::string& file) {
 }
 
 int AppHost::run() {
+    if (!options_.stats.empty()) {
+        stats_ = std::make_unique<FrameStats>(options_.stats);
+        if (!stats_->ok()) {
+            std::fprintf(stderr, "thanecraft: cannot write the --stats file %s: %s\n", options_.stats.c_str(),
+                         stats_->error().c_str());
+            return 2;
+        }
+    }
     if (!start()) return 1;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 begin = SDL_GetPerformanceCounter();
+    auto msSince = [frequency](Uint64 from) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - from) * 1000.0 / static_cast<double>(frequency);
+    };
+    engine::SdlRenderer& renderer = window_->renderer();
     int status = 0;
     while (!quit_) {
+        FrameStats::Frame figures;
+        Uint64 mark = SDL_GetPerformanceCounter();
         // Each phase is a callback boundary: a failure is reported and the loop goes on.
         engine::UncaughtErrorGuard& guard = services_->errorGuard();
         guard.run("input", [this] {
@@ -329,10 +343,12 @@ int AppHost::run() {
         // The network runs even while inactive, so that replies and time-outs keep their course.
         guard.run("network", [this] { network_.poll(); });
         // An inactive app (unfocused, minimised, in the background) stops its time and drawing.
-        if (services_->activation().isActive()) {
-            guard.run("frame", [] { engine::Clock::main().tick(); });
-            guard.run("draw", [this] { draw(); });
-        }
+        const bool active = services_->activation().isActive();
+        if (active) guard.run("frame", [] { engine::Clock::main().tick(); });
+        figures.updateMs = msSince(mark);
+        mark = SDL_GetPerformanceCounter();
+        if (active) guard.run("draw", [this] { draw(); });
+        figures.drawMs = msSince(mark);
         ++frame_;
         gameTime_ = frame_ * kFrameSeconds;
         const bool reached = !options_.until.empty() && untilReached();
@@ -350,16 +366,28 @@ int AppHost::run() {
             pendingShot_.clear();
         }
         if (last && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
-        window_->renderer().present();
+        mark = SDL_GetPerformanceCounter();
+        const engine::Renderer::FrameCounts counts = renderer.frameCounts();
+        renderer.present();
+        // Unpaced, nothing else stops the driver from queueing frames without bound.
+        if (options_.unpaced && frame_ % kFramesBetweenDriverWaits == 0) renderer.finish();
+        figures.presentMs = msSince(mark);
+        if (stats_) {
+            figures.drawCalls = counts.drawCalls;
+            figures.targetSwitches = counts.targetSwitches;
+            figures.texturesMade = counts.texturesMade;
+            figures.texturesAlive = renderer.texturesAlive();
+            stats_->add(figures);
+        }
         if (afterFrame_) guard.run("frame end", afterFrame_);
         if (last) break;
         if (!options_.unpaced) {
             double due = static_cast<double>(frame_) * kFrameSeconds;
-            double now =
-                static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);
+            double now = msSince(begin) / 1000.0;
             if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
         }
     }
+    if (stats_) std::printf("frame stats: %s\n", FrameStats::describe(stats_->finish()).c_str());
     return status;
 }
 

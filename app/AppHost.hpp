@@ -1,4 +1,5 @@
 #pragma once
+#include "app/FrameStats.hpp"
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
 #include "engine/display/SdlKeyInput.hpp"
@@ -93,6 +94,7 @@ private:
     std::set<std::string> failedShots_;
     engine::Subscription untilHeard_;
     std::optional<double> untilAt_; // game time at which the --until event came
+    std::unique_ptr<FrameStats> stats_;
 };
 
 } // namespace app

@@ -103,6 +103,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                               v != "battle"))
                 return fail("--demo needs one of: engine, kit, widgets, ui, conquest, battle");
             r.options.demo = v;
+        } else if (a == "--stats") {
+            if (!value(v) || v.empty()) return fail("--stats needs a file");
+            r.options.stats = v;
         } else if (a == "--device") {
             if (!value(v) || (v != "phone" && v != "tablet")) return fail("--device needs phone or tablet");
             r.options.device = v;
@@ -149,6 +152,7 @@ std::string usage(const std::string& program) {
   --until EVENT        quit once the game has sent EVENT (e.g. NAVIGATION_COMPLETE), 0.5 s more
                        have passed and no request is in flight; with --seconds or --frames as the
                        limit, reaching it first exits with status 1
+  --stats FILE         write each frame's times and draw counts as JSON lines, and a summary
   --help               this text
 )";
 }

@@ -22,6 +22,7 @@ struct Options {
     std::string demo;         // a demo scene instead of the game
     std::string device;       // "phone", "tablet" or empty (decided by the screen)
     std::string until;        // quit once the game has sent this event and gone quiet
+    std::string stats;        // frame figures, one JSON line per frame (see FrameStats)
 };
 
 struct ParseResult {
@@ -39,5 +40,7 @@ std::string usage(const std::string& program);
 
 // Frames of game time: a fixed 1/60 s step.
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
+// Unpaced runs wait for the driver to finish its work after every this many frames.
+inline constexpr long kFramesBetweenDriverWaits = 3;
 
 } // namespace app

@@ -22,7 +22,8 @@ TEST(Options, GoodArguments) {
                            "--data-dir",   "/tmp/x",   "--unpaced",
                            "--seconds",    "2.5",      "--input",
                            "in.jsonl",     "--device", "tablet",
-                           "--demo",       "kit"});
+                           "--demo",       "kit",      "--stats",
+                           "frames.jsonl"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 10);
@@ -37,6 +38,7 @@ TEST(Options, GoodArguments) {
     EXPECT_EQ(r.options.device, "tablet");
     EXPECT_EQ(r.options.demo, "kit");
     EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE"}).options.until, "NAVIGATION_COMPLETE");
+    EXPECT_EQ(r.options.stats, "frames.jsonl");
 }
 
 TEST(Options, BadArgumentsAreRefused) {
@@ -59,6 +61,7 @@ TEST(Options, BadArgumentsAreRefused) {
         {"--screenshot"},
         {"--until", "home"},
         {"--until", "NAVIGATION_COMPLETE", "--demo", "kit"},
+        {"--stats"},
     };
     for (const auto& args : bad) {
         auto r = parseOptions(args);
