@@ -327,7 +327,8 @@ int AppHost::run() {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 begin = SDL_GetPerformanceCounter();
     auto msSince = [frequency](Uint64 from) {
-        return static_cast<double>(SDL_GetPerformanceCounter() - from) * 1000.0 / static_cast<double>(frequency);
+        return static_cast<double>(SDL_GetPerformanceCounter() - from) * 1000.0 /
+               static_cast<double>(frequency);
     };
     engine::SdlRenderer& renderer = window_->renderer();
     int status = 0;

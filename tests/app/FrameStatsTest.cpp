@@ -20,8 +20,9 @@ std::vector<nlohmann::json> jsonLines(const std::filesystem::path& file) {
     return lines;
 }
 
-const char* const kFrameKeys[] = {"frame",           "update_ms",     "draw_ms",       "present_ms", "frame_ms",
-                                  "draw_calls",      "target_switches", "textures_made", "textures_alive"};
+const char* const kFrameKeys[] = {"frame",           "update_ms",     "draw_ms",
+                                  "present_ms",      "frame_ms",      "draw_calls",
+                                  "target_switches", "textures_made", "textures_alive"};
 
 void expectFrameLine(const nlohmann::json& line, size_t number) {
     ASSERT_TRUE(line.is_object()) << line;
@@ -57,7 +58,7 @@ TEST(FrameStats, OneLinePerFrameThenASummary) {
         FrameStats::Summary s = stats.finish();
         EXPECT_EQ(s.frames, 100u);
         EXPECT_DOUBLE_EQ(s.frame.median, 3.5);
-        EXPECT_DOUBLE_EQ(s.frame.p99, 23);   // the 99th of 100 in order: the first frame
+        EXPECT_DOUBLE_EQ(s.frame.p99, 23); // the 99th of 100 in order: the first frame
         EXPECT_DOUBLE_EQ(s.frame.worst, 31.5);
         EXPECT_EQ(s.worstFrame, 50u);
         EXPECT_EQ(s.over, 4u); // 17.5 ms is over 16.7
