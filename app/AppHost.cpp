@@ -160,6 +160,7 @@ game::PlatformServices AppHost::platformServices() {
     platform.activation = &services_->activation();
     platform.keepAwake = &services_->keepAwake();
     platform.network = &network_;
+    platform.background = &background_;
     platform.native = native_.get();
     platform.quit = [this] { quit_ = true; };
     return platform;
@@ -179,11 +180,13 @@ bool AppHost::untilReached() {
                 if (!untilAt_) untilAt_ = gameTime_;
             });
     }
-    return untilAt_ && gameTime_ + 1e-9 >= *untilAt_ + kAfterEvent && network_.http().pending() == 0;
+    return untilAt_ && gameTime_ + 1e-9 >= *untilAt_ + kAfterEvent && network_.http().pending() == 0 &&
+           background_.pending() == 0;
 }
 
 void AppHost::stop() {
     afterFrame_ = nullptr;
+    background_.cancelAll();
     untilHeard_.reset();
     game_.reset();
     scene_.reset();
@@ -342,7 +345,10 @@ int AppHost::run() {
             pumpEvents();
         });
         // The network runs even while inactive, so that replies and time-outs keep their course.
-        guard.run("network", [this] { network_.poll(); });
+        guard.run("network", [this] {
+            network_.poll();
+            background_.poll(); // pictures decoded in the background come in here
+        });
         // An inactive app (unfocused, minimised, in the background) stops its time and drawing.
         const bool active = services_->activation().isActive();
         if (active) guard.run("frame", [] { engine::Clock::main().tick(); });

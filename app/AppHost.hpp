@@ -2,6 +2,7 @@
 #include "app/FrameStats.hpp"
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/display/SdlKeyInput.hpp"
 #include "engine/display/SdlTouchInput.hpp"
 #include "engine/display/Stage.hpp"
@@ -71,7 +72,8 @@ private:
     Options options_;
     game::DeploymentSettings settings_;
     engine::Network network_;
-    std::vector<InputStep> script_; // taps split into a press and a release
+    engine::BackgroundTasks background_; // decoding and storing pictures off the frame loop
+    std::vector<InputStep> script_;      // taps split into a press and a release
     size_t nextStep_ = 0;
     bool sdlUp_ = false;
     std::unique_ptr<engine::RenderWindow> window_;

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/assets/ImageDecoder.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/ErrorReport.hpp"
 #include "engine/display/DisplayEvent.hpp"
@@ -304,19 +306,32 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
     if (cacheIsValid_ && cache_->fileIsCached(image->cacheFile)) {
         std::optional<std::string> bytes = platform_.storage->readFile(image->cacheFile);
         if (bytes) {
-            engine::ImageCodec::Decoded decoded =
-                engine::ImageCodec::decodeMemory(bytes->data(), bytes->size());
-            if (decoded.ok()) {
-                image->bitmap = std::move(decoded.bitmap);
-                finishImage(image);
-                return;
-            }
-            engine::reportError("external images",
-                                "cached " + image->cacheFile + " unreadable, deleted: " + decoded.error);
-            platform_.storage->removeFile(image->cacheFile);
+            // Decoded off the frame loop; an unreadable cache file is deleted and fetched again.
+            std::weak_ptr<DisplayObject> weak = weak_from_this();
+            engine::ImageDecoder::decodeMemory(
+                platform_.background, std::move(*bytes),
+                [this, weak, image](engine::ImageCodec::Decoded decoded) {
+                    if (!weak.lock()) return;
+                    if (decoded.ok()) {
+                        image->bitmap = std::move(decoded.bitmap);
+                        finishImage(image);
+                        return;
+                    }
+                    const bool fetching = engine::guarded("external images", [&] {
+                        engine::reportError("external images", "cached " + image->cacheFile +
+                                                                   " unreadable, deleted: " + decoded.error);
+                        platform_.storage->removeFile(image->cacheFile);
+                        fetchExternalImage(image);
+                    });
+                    if (!fetching) finishImage(image);
+                });
+            return;
         }
-        // An unreadable cache file is fetched again.
     }
+    fetchExternalImage(image);
+}
+
+void GameMain::fetchExternalImage(const std::shared_ptr<ExternalImage>& image) {
     if (!platform_.network) {
         finishImage(image);
         return;
@@ -325,20 +340,24 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
     auto finish = [this, weak, image] {
         if (weak.lock()) finishImage(image);
     };
-    // Whatever happens to the answer, the picture is done afterwards.
+    engine::BackgroundTasks* background = platform_.background;
     platform_.network->http().loadBytes(
         image->url,
-        [image, finish](const std::string& bytes) {
-            engine::guarded("external images", [&] {
-                engine::ImageCodec::Decoded decoded =
-                    engine::ImageCodec::decodeMemory(bytes.data(), bytes.size());
+        [image, finish, background](const std::string& bytes) {
+            // Whatever happens to the answer, the picture is done afterwards.
+            auto decodedThen = [image, finish](engine::ImageCodec::Decoded decoded) {
                 if (decoded.ok())
                     image->bitmap = std::move(decoded.bitmap);
                 else
-                    engine::reportError("external images",
-                                        image->queueName + " is no picture: " + decoded.error);
-            });
-            finish();
+                    step("external images", [&] {
+                        engine::reportError("external images",
+                                            image->queueName + " is no picture: " + decoded.error);
+                    });
+                finish();
+            };
+            if (!engine::guarded("external images",
+                                 [&] { engine::ImageDecoder::decodeMemory(background, bytes, decodedThen); }))
+                finish();
         },
         [image, finish](const engine::HttpError& error) {
             engine::guarded("external images", [&] {
@@ -351,20 +370,60 @@ void GameMain::loadExternalImage(const std::shared_ptr<ExternalImage>& image) {
 
 void GameMain::externalImageDone() {
     if (externalPending_ == 0 || --externalPending_ > 0) return;
+    // The pictures become textures (with their mip chains) and go to the disk cache off the frame
+    // loop; the asset queue starts once they are in, whatever happened to them.
+    struct Made {
+        std::string textureId;
+        std::shared_ptr<engine::TextureSource> source;
+        std::string storeError;
+    };
+    struct Job {
+        std::string textureId;
+        bool mipmaps;
+        std::shared_ptr<const engine::Bitmap> bitmap;
+        std::function<std::string()> store;
+    };
+    std::vector<Job> jobs;
     step("external images", [&] {
         for (auto kind :
              {ExternalImage::Kind::Category, ExternalImage::Kind::Flag, ExternalImage::Kind::Logo}) {
             for (const auto& image : mainQueue_) {
                 if (image->kind != kind || !image->bitmap) continue;
-                assets_->addTexture(
-                    image->textureId,
-                    engine::Texture::fromBitmap(*image->bitmap, assets_->scaleFactor(), image->mipmaps));
-                cache_->storeFile(image->storedName, "png", *image->bitmap);
+                auto bitmap = std::make_shared<const engine::Bitmap>(std::move(*image->bitmap));
                 image->bitmap.reset();
+                jobs.push_back({image->textureId, image->mipmaps, bitmap,
+                                cache_->storeFileJob(image->storedName, "png", bitmap)});
             }
         }
     });
-    startAssetQueue();
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    engine::BackgroundTasks::runOrNow<std::vector<Made>>(
+        platform_.background,
+        [jobs = std::move(jobs)] {
+            std::vector<Made> made;
+            for (const Job& job : jobs) {
+                try {
+                    made.push_back({job.textureId,
+                                    engine::TextureSource::fromBitmap(*job.bitmap, job.mipmaps),
+                                    job.store ? job.store() : std::string()});
+                } catch (const std::exception& e) {
+                    made.push_back({job.textureId, nullptr, job.textureId + ": " + e.what()});
+                }
+            }
+            return made;
+        },
+        [this, weak](std::vector<Made> made) {
+            if (!weak.lock()) return;
+            step("external images", [&] {
+                for (const Made& m : made) {
+                    if (m.source)
+                        assets_->addTexture(m.textureId,
+                                            engine::Texture::fromSource(m.source, assets_->scaleFactor()));
+                    if (!m.storeError.empty()) engine::reportError("image cache", m.storeError);
+                }
+            });
+            startAssetQueue();
+        });
 }
 
 void GameMain::startAssetQueue() {

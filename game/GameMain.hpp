@@ -85,6 +85,7 @@ private:
     void loadExternalImages();
     void loadExternalImage(const std::shared_ptr<ExternalImage>& image);
     void finishImage(const std::shared_ptr<ExternalImage>& image);
+    void fetchExternalImage(const std::shared_ptr<ExternalImage>& image);
     void externalImageDone();
     void startAssetQueue();
     void onProgress(double ratio);

@@ -3,6 +3,7 @@
 #include "AssetPaths.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/ErrorReport.hpp"
 #include "engine/display/Stage.hpp"
@@ -23,8 +24,8 @@
 namespace game {
 namespace {
 
-std::shared_ptr<engine::Texture> textureOf(const std::string& file, double scale) {
-    engine::ImageCodec::Decoded decoded = engine::ImageCodec::decodeFile(file);
+std::shared_ptr<engine::Texture> textureOf(const std::string& file, engine::ImageCodec::Decoded& decoded,
+                                           double scale) {
     if (!decoded.ok()) {
         engine::reportError("start-up", "cannot read " + file + ": " + decoded.error);
         return engine::Texture::empty();
@@ -112,23 +113,55 @@ void Mobile::onProbeFailed() {
     }
 }
 
+// The pictures the start needs before the loading screen can show: files, or what they decoded to.
+struct Mobile::StartPictures {
+    std::string atlas, background, logo;
+    engine::ImageCodec::Decoded atlasPicture, backgroundPicture, logoPicture;
+};
+
 void Mobile::startEngine() {
-    if (root_) return;
-    const int screenWidth = platform_.platform ? platform_.platform->screenWidth() : 0;
-    const AssetSet set = chooseAssetSet(screenWidth);
+    if (root_ || starting_) return;
+    starting_ = true;
+    const AssetSet set = chooseAssetSet(platform_.platform ? platform_.platform->screenWidth() : 0);
     const std::vector<EmbeddedMember> first =
         set.small ? SmallEmbeddedAssets::members() : EmbeddedAssets::members();
     const std::vector<EmbeddedMember> second =
         set.small ? SmallMobileEmbeddedAssets::members() : MobileEmbeddedAssets::members();
+    StartPictures files;
+    files.atlas = second.front().file;
+    files.background = memberFile(first, "LoadingBackground");
+    files.logo = EmbeddedAssets::file("Logo");
+    // Decoded off the frame loop; the engine starts once they are in.
+    std::weak_ptr<bool> alive = alive_;
+    engine::BackgroundTasks::runOrNow<StartPictures>(
+        platform_.background,
+        [files] {
+            StartPictures p;
+            p.atlasPicture = engine::ImageCodec::decodeFile(files.atlas);
+            p.backgroundPicture = engine::ImageCodec::decodeFile(files.background);
+            p.logoPicture = engine::ImageCodec::decodeFile(files.logo);
+            return p;
+        },
+        [this, alive, files](StartPictures decoded) {
+            if (alive.lock()) startWith(files, std::move(decoded));
+        });
+}
+
+void Mobile::startWith(const StartPictures& files, StartPictures&& decoded) {
+    starting_ = false;
+    if (root_) return;
+    const AssetSet set = chooseAssetSet(platform_.platform ? platform_.platform->screenWidth() : 0);
+    const std::vector<EmbeddedMember> first =
+        set.small ? SmallEmbeddedAssets::members() : EmbeddedAssets::members();
     const std::string atlasXml = memberFile(first, set.small ? "SmallMainAtlasXml" : "MainAtlasXml");
 
     auto assets = std::make_shared<engine::AssetManager>(set.scaleFactor);
     assets->setErrorHandler([](const std::string& message) { engine::reportError("asset queue", message); });
-    engine::ImageCodec::Decoded atlas = engine::ImageCodec::decodeFile(second.front().file);
-    if (atlas.ok())
-        EmbeddedAssets::setMainAtlasBitmap(std::make_shared<const engine::Bitmap>(std::move(*atlas.bitmap)));
+    if (decoded.atlasPicture.ok())
+        EmbeddedAssets::setMainAtlasBitmap(
+            std::make_shared<const engine::Bitmap>(std::move(*decoded.atlasPicture.bitmap)));
     else
-        engine::reportError("start-up", "cannot read the main atlas: " + atlas.error);
+        engine::reportError("start-up", "cannot read the main atlas: " + decoded.atlasPicture.error);
 
     // The first holder, then the second (the atlas with its picture), then sounds and textures.
     for (const EmbeddedMember& m : first)
@@ -137,8 +170,8 @@ void Mobile::startEngine() {
     assets->enqueue(asset_paths::sound);
     assets->enqueue(set.small ? asset_paths::smallTextures : asset_paths::textures);
 
-    auto background = textureOf(memberFile(first, "LoadingBackground"), set.scaleFactor);
-    auto logo = textureOf(EmbeddedAssets::file("Logo"), set.scaleFactor);
+    auto background = textureOf(files.background, decoded.backgroundPicture, set.scaleFactor);
+    auto logo = textureOf(files.logo, decoded.logoPicture, set.scaleFactor);
 
     root_ = GameMain::create(platform_);
     if (platform_.stage) platform_.stage->addChild(root_);

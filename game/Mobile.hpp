@@ -44,10 +44,13 @@ private:
     void probe();
     void onProbeFailed();
     void startEngine();
+    struct StartPictures;
+    void startWith(const StartPictures& files, StartPictures&& decoded);
 
     PlatformServices platform_;
     engine::UncaughtErrorGuard* guard_;
     std::shared_ptr<GameMain> root_;
+    bool starting_ = false; // the start's pictures are being decoded
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     engine::OwnerToken owner_;
 };

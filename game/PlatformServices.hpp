@@ -7,6 +7,7 @@ namespace engine {
 class AppActivation;
 class AppStorage;
 class Audio;
+class BackgroundTasks;
 class Browser;
 class KeepAwake;
 class NativeAlert;
@@ -32,6 +33,8 @@ struct PlatformServices {
     engine::KeepAwake* keepAwake = nullptr; // the screen stays on during a conquest match
     engine::Network* network = nullptr;
     engine::NativeServices* native = nullptr;
+    // Decoding and storing pictures off the frame loop; null: done at once (tests).
+    engine::BackgroundTasks* background = nullptr;
     // Ends the application; empty where the platform cannot.
     std::function<void()> quit;
 };

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/NaturalOrder.hpp"
+#include "engine/core/Worker.hpp"
 
 #include <pugixml.hpp>
 
@@ -55,6 +56,8 @@ std::string atlasPicturePath(const std::string& xmlPath, const std::string& xml)
 AssetManager::AssetManager(double scaleFactor)
     : scaleFactor_(scaleFactor > 0 ? scaleFactor : 1), empty_(Texture::empty()) {}
 
+AssetManager::~AssetManager() = default;
+
 void AssetManager::enqueue(const std::string& path, const std::string& name, Options options) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
@@ -106,13 +109,33 @@ void AssetManager::loadQueue(Progress onProgress) {
     loading_ = true;
     next_ = 0;
     total_ = queue_.size();
+    ahead_.clear(); // what an earlier load still had on its way is not taken in
+    readAhead();
+}
+
+void AssetManager::readAhead() {
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    while (ahead_.size() < kReadAhead && next_ + ahead_.size() < queue_.size()) {
+        Item item = queue_[next_ + ahead_.size()];
+        ahead_.push_back(worker_->run<Prepared>([item] { return prepare(item); }));
+    }
 }
 
 void AssetManager::advanceTime(double) {
     if (!loading_) return;
-    if (next_ < queue_.size()) {
+    readAhead();
+    if (!ahead_.empty()) {
+        if (!Worker::isReady(ahead_.front())) return; // not decoded yet: no frame waits for it
+        Prepared prepared;
+        try {
+            prepared = ahead_.front().get();
+        } catch (const std::exception& e) {
+            prepared.error = e.what();
+        }
+        ahead_.pop_front();
         Item item = queue_[next_++];
-        loadItem(item);
+        takeIn(item, std::move(prepared));
+        readAhead();
     }
     total_ = std::max(total_, queue_.size());
     if (next_ >= queue_.size()) {
@@ -124,94 +147,92 @@ void AssetManager::advanceTime(double) {
 
 void AssetManager::loadQueueNow(Progress onProgress) {
     loadQueue(std::move(onProgress));
-    while (loading_) advanceTime(0);
+    while (loading_) {
+        if (!ahead_.empty()) ahead_.front().wait();
+        advanceTime(0);
+    }
 }
 
 void AssetManager::finish() {
     loading_ = false;
     queue_.clear();
+    ahead_.clear();
     next_ = total_ = 0;
     Progress done = std::move(onProgress_);
     onProgress_ = nullptr;
     if (done) done(1.0);
 }
 
-void AssetManager::loadItem(const Item& item) {
-    switch (item.kind) {
-    case Kind::Atlas:
-    case Kind::Xml:
-        loadAtlas(item);
-        break;
-    case Kind::Image:
-        loadImage(item);
-        break;
-    case Kind::Sound:
-        loadSound(item);
-        break;
+// On the background thread: only the item and files, nothing of the manager.
+AssetManager::Prepared AssetManager::prepare(const Item& item) {
+    Prepared out;
+    if (item.kind == Kind::Sound) {
+        std::string bytes;
+        if (!readFile(item.path, bytes) || bytes.empty())
+            out.error = "cannot load " + item.path + ": file missing, unreadable or empty";
+        else
+            out.bytes.assign(bytes.begin(), bytes.end());
+        return out;
     }
-}
-
-void AssetManager::loadAtlas(const Item& item) {
-    std::string xml;
-    if (!readFile(item.path, xml)) {
-        report("cannot load " + item.path + ": file missing or unreadable");
-        return;
-    }
-    if (item.kind == Kind::Xml) {
-        pugi::xml_document doc;
-        pugi::xml_parse_result r =
-            doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype);
-        if (!r) {
-            report("cannot load " + item.path + ": bad XML: " + r.description());
-            return;
+    std::string picturePath = item.path;
+    if (item.kind == Kind::Atlas || item.kind == Kind::Xml) {
+        if (!readFile(item.path, out.xml)) {
+            out.error = "cannot load " + item.path + ": file missing or unreadable";
+            return out;
         }
-        if (std::string(doc.document_element().name()) != "TextureAtlas") {
-            xmls_[item.name] = std::move(xml); // some other XML document
-            return;
+        if (item.kind == Kind::Xml) {
+            pugi::xml_document doc;
+            pugi::xml_parse_result r =
+                doc.load_buffer(out.xml.data(), out.xml.size(), pugi::parse_default & ~pugi::parse_doctype);
+            if (!r) {
+                out.error = "cannot load " + item.path + ": bad XML: " + r.description();
+                return out;
+            }
+            if (std::string(doc.document_element().name()) != "TextureAtlas") return out; // another document
         }
+        out.atlas = true;
+        picturePath = atlasPicturePath(item.path, out.xml);
     }
-    std::string picturePath = atlasPicturePath(item.path, xml);
     ImageCodec::Decoded decoded = ImageCodec::decodeFile(picturePath);
     if (!decoded.ok()) {
-        report("cannot load atlas " + item.path + ": " + decoded.error);
+        out.error = (out.atlas ? "cannot load atlas " : "cannot load ") + item.path + ": " + decoded.error;
+        return out;
+    }
+    out.picture = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
+    out.picture->setKeepPixels(item.options.keepPixels);
+    return out;
+}
+
+void AssetManager::takeIn(const Item& item, Prepared prepared) {
+    if (!prepared.error.empty()) {
+        report(prepared.error);
         return;
     }
-    auto source = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
-    source->setKeepPixels(item.options.keepPixels);
-    auto picture = Texture::fromSource(source, scaleFactor_);
-    TextureAtlas::Parsed parsed = TextureAtlas::parse(xml, picture);
+    if (item.kind == Kind::Sound) {
+        sounds_[item.name] = std::make_shared<Sound>(item.name, item.path, std::move(prepared.bytes));
+        return;
+    }
+    if (!prepared.picture) {
+        xmls_[item.name] = std::move(prepared.xml); // some other XML document
+        return;
+    }
+    auto picture = Texture::fromSource(prepared.picture, scaleFactor_);
+    if (!prepared.atlas) {
+        if (textures_.count(item.name))
+            report(item.path + ": \"" + item.name + "\" replaces a texture of the same name");
+        textures_[item.name] = picture;
+        return;
+    }
+    TextureAtlas::Parsed parsed = TextureAtlas::parse(prepared.xml, picture);
     for (const auto& p : parsed.problems) report(item.path + ": " + p);
     if (!parsed.ok()) return;
     atlases_[item.name] = parsed.atlas;
-    if (item.options.keepPixels) atlasPixels_[item.name] = source->sharedPixels();
+    if (item.options.keepPixels) atlasPixels_[item.name] = prepared.picture->sharedPixels();
     for (const auto& name : parsed.atlas->getNames()) {
         if (textures_.count(name))
             report(item.path + ": \"" + name + "\" replaces a texture of the same name");
         textures_[name] = parsed.atlas->getTexture(name);
     }
-}
-
-void AssetManager::loadImage(const Item& item) {
-    ImageCodec::Decoded decoded = ImageCodec::decodeFile(item.path);
-    if (!decoded.ok()) {
-        report("cannot load " + item.path + ": " + decoded.error);
-        return;
-    }
-    auto source = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
-    source->setKeepPixels(item.options.keepPixels);
-    if (textures_.count(item.name))
-        report(item.path + ": \"" + item.name + "\" replaces a texture of the same name");
-    textures_[item.name] = Texture::fromSource(source, scaleFactor_);
-}
-
-void AssetManager::loadSound(const Item& item) {
-    std::string bytes;
-    if (!readFile(item.path, bytes) || bytes.empty()) {
-        report("cannot load " + item.path + ": file missing, unreadable or empty");
-        return;
-    }
-    sounds_[item.name] =
-        std::make_shared<Sound>(item.name, item.path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void AssetManager::report(const std::string& message) {

@@ -3,13 +3,17 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Worker;
 
 // How the pictures of a queued file are made.
 struct AssetOptions {
@@ -22,8 +26,10 @@ struct AssetOptions {
 //
 //   assets.enqueue("textures");                 // a folder: every file in it, sub-folders too
 //   assets.loadQueue([](double p) { ... });     // p reaches 1 exactly once, when all are done
-//   each frame: assets.advanceTime(dt);         // loads the next files
+//   each frame: assets.advanceTime(dt);         // takes in the next file once it is ready
 //
+// Files are read and decoded on a background thread (a few ahead of the one taken in), so no
+// frame waits on a decode; they are taken in on the frame loop one a frame, in queue order.
 // A file that fails is reported and skipped; the queue still completes. "empty_texture"
 // (1x1 transparent unless an atlas brings its own) always exists.
 class AssetManager {
@@ -35,6 +41,12 @@ public:
     static constexpr const char* kEmptyTexture = "empty_texture";
 
     explicit AssetManager(double scaleFactor = 1);
+    ~AssetManager();
+    AssetManager(const AssetManager&) = delete;
+    AssetManager& operator=(const AssetManager&) = delete;
+
+    // Files read and decoded ahead of the one taken in.
+    static constexpr size_t kReadAhead = 3;
 
     double scaleFactor() const { return scaleFactor_; }
 
@@ -50,9 +62,10 @@ public:
     // Starts loading the queue; progress is reported after every file, 1 at the end. With an
     // empty queue the completion comes with the next advanceTime().
     void loadQueue(Progress onProgress);
-    // Loads queued files for a small time budget (at least one file) while a load runs.
+    // While a load runs: takes in the next queued file if the background thread has it ready
+    // (at most one a frame), and keeps the thread a few files ahead.
     void advanceTime(double seconds);
-    // Loads everything now (tools and tests).
+    // Loads everything now, waiting for each file (tools and tests).
     void loadQueueNow(Progress onProgress = {});
 
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
@@ -86,11 +99,19 @@ private:
         Options options;
     };
 
+    // What the background thread made of a queued file.
+    struct Prepared {
+        std::string error; // reported instead, when not empty
+        std::string xml;   // an atlas description, or another XML document
+        bool atlas = false;
+        std::shared_ptr<TextureSource> picture;
+        std::vector<uint8_t> bytes; // a sound
+    };
+
     void enqueueFolder(const std::string& dir, Options options);
-    void loadItem(const Item& item);
-    void loadAtlas(const Item& item);
-    void loadImage(const Item& item);
-    void loadSound(const Item& item);
+    void readAhead();
+    static Prepared prepare(const Item& item);
+    void takeIn(const Item& item, Prepared prepared);
     void report(const std::string& message);
     void finish();
 
@@ -98,6 +119,8 @@ private:
     std::vector<Item> queue_;
     size_t next_ = 0;
     size_t total_ = 0;
+    std::deque<std::future<Prepared>> ahead_; // of queue_[next_] onwards, in order
+    std::unique_ptr<Worker> worker_;
     bool loading_ = false;
     Progress onProgress_;
     ErrorHandler onError_;

@@ -1,9 +1,10 @@
 #include "game/controllers/CacheController.hpp"
 
-#include "engine/assets/ImageCodec.hpp"
+#include "engine/assets/ImageDecoder.hpp"
 #include "engine/core/ErrorReport.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/system/AppStorage.hpp"
+#include "engine/system/AtomicFile.hpp"
 #include "engine/system/ImageEncoder.hpp"
 
 #include <exception>
@@ -77,7 +78,16 @@ CacheController::CallbackId CacheController::getCachedBitmap(const std::string& 
 void CacheController::onLoaded(const std::string& address, const std::string& bytes) {
     auto found = entries_.find(address);
     if (found == entries_.end() || found->second.node) return;
-    engine::ImageCodec::Decoded decoded = engine::ImageCodec::decodeMemory(bytes.data(), bytes.size());
+    std::weak_ptr<char> alive = alive_;
+    engine::ImageDecoder::decodeMemory(services_.background, bytes,
+                                       [this, alive, address](engine::ImageCodec::Decoded decoded) {
+                                           if (!alive.expired()) onDecoded(address, std::move(decoded));
+                                       });
+}
+
+void CacheController::onDecoded(const std::string& address, engine::ImageCodec::Decoded decoded) {
+    auto found = entries_.find(address);
+    if (found == entries_.end() || found->second.node) return;
     if (!decoded.ok()) {
         onFailed(address, "not a picture: " + decoded.error);
         return;
@@ -123,15 +133,8 @@ void CacheController::clearCallback(const std::string& address, CallbackId id) {
 
 bool CacheController::storeFile(const std::string& name, const std::string& type,
                                 const engine::Bitmap& bitmap) {
-    if (!services_.storage) {
-        report("The picture " + name + " cannot be stored: no storage folder");
-        return false;
-    }
-    std::string fileName = name + "." + type;
-    if (name.empty() || type.empty() || !engine::AppStorage::isValidName(fileName)) {
-        report("The picture cannot be stored under the name \"" + fileName + "\"");
-        return false;
-    }
+    const std::string fileName = storedFileName(name, type);
+    if (fileName.empty()) return false;
     std::string error;
     std::optional<std::string> encoded = type == "png"
                                              ? engine::ImageEncoder::encodePng(bitmap, &error)
@@ -141,6 +144,35 @@ bool CacheController::storeFile(const std::string& name, const std::string& type
         return false;
     }
     return services_.storage->writeFile(fileName, *encoded);
+}
+
+std::string CacheController::storedFileName(const std::string& name, const std::string& type) const {
+    if (!services_.storage) {
+        report("The picture " + name + " cannot be stored: no storage folder");
+        return {};
+    }
+    std::string fileName = name + "." + type;
+    if (name.empty() || type.empty() || !engine::AppStorage::isValidName(fileName)) {
+        report("The picture cannot be stored under the name \"" + fileName + "\"");
+        return {};
+    }
+    return fileName;
+}
+
+std::function<std::string()> CacheController::storeFileJob(const std::string& name, const std::string& type,
+                                                           std::shared_ptr<const engine::Bitmap> bitmap) {
+    const std::string fileName = storedFileName(name, type);
+    if (fileName.empty() || !bitmap) return nullptr;
+    const std::filesystem::path file = services_.storage->folder() / fileName;
+    return [file, fileName, png = type == "png", bitmap]() -> std::string {
+        std::string error;
+        std::optional<std::string> encoded =
+            png ? engine::ImageEncoder::encodePng(*bitmap, &error)
+                : engine::ImageEncoder::encodeJpeg(*bitmap, JPEG_QUALITY, &error);
+        if (!encoded) return "The picture " + fileName + " could not be encoded: " + error;
+        error = engine::AtomicFile::write(file, *encoded, 0600);
+        return error.empty() ? std::string() : "The picture " + fileName + " could not be stored: " + error;
+    };
 }
 
 bool CacheController::fileIsCached(const std::string& fileName) const {

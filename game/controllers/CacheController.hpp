@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Bitmap.hpp"
+#include "engine/assets/ImageCodec.hpp"
 #include "game/data/LinkedList.hpp"
 
 #include <chrono>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class AppStorage;
+class BackgroundTasks;
 class HttpClient;
 } // namespace engine
 
@@ -45,6 +47,7 @@ public:
         engine::AppStorage* storage = nullptr;
         std::function<void(const std::string& message)> reportError;
         std::function<std::chrono::system_clock::time_point()> now; // empty: the system clock
+        engine::BackgroundTasks* background = nullptr; // decodes off the frame loop; null: at once
     };
 
     CacheController();
@@ -70,6 +73,11 @@ public:
     // Writes the bitmap to the storage folder as "<name>.<type>": PNG for "png", else JPEG of
     // quality 70. False (and reported) when it could not.
     bool storeFile(const std::string& name, const std::string& type, const engine::Bitmap& bitmap);
+    // The work of storeFile for a background thread (encoding, then an atomic write; it touches
+    // nothing of the controller): the job returns what went wrong, or an empty text. Null, and
+    // reported now, when the name is refused or there is no storage folder.
+    std::function<std::string()> storeFileJob(const std::string& name, const std::string& type,
+                                              std::shared_ptr<const engine::Bitmap> bitmap);
     // A file of exactly that name is in the storage folder and younger than two weeks.
     bool fileIsCached(const std::string& fileName) const;
 
@@ -88,6 +96,9 @@ private:
     };
 
     void onLoaded(const std::string& address, const std::string& bytes);
+    // The file name to store a picture under, or empty (and reported).
+    std::string storedFileName(const std::string& name, const std::string& type) const;
+    void onDecoded(const std::string& address, engine::ImageCodec::Decoded decoded);
     void onFailed(const std::string& address, const std::string& why);
     void deliver(std::vector<Waiter> waiting, const Bitmap& bitmap);
     void report(const std::string& message) const;

@@ -76,6 +76,7 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     CacheController::Services cache;
     if (platform.network) cache.fetch = CacheController::httpFetcher(platform.network->http());
     cache.storage = platform.storage;
+    cache.background = platform.background;
     cache.reportError = report;
     c.get<CacheController>().setServices(std::move(cache));
 

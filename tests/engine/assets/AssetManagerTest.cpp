@@ -1,5 +1,6 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "tests/support/PollUntil.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -64,17 +65,17 @@ TEST(AssetManager, ProgressRisesToOneOnceAndAMissingFileFailsAlone) {
     assets.enqueue((f.dir.path() / "missing.png").string());
     assets.enqueueAtlas((f.dir.path() / "atlas.xml").string());
     std::vector<double> progress;
-    assets.loadQueue([&](double p) { progress.push_back(p); });
-    int frames = 0;
-    while (assets.isLoading() && frames < 100) {
-        assets.advanceTime(1.0 / 60);
-        ++frames;
-    }
-    EXPECT_EQ(frames, 3); // one file a frame
-    ASSERT_FALSE(progress.empty());
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
-    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    std::vector<bool> logoThere; // at each report
+    assets.loadQueue([&](double p) {
+        progress.push_back(p);
+        logoThere.push_back(assets.getTexture("logo") != nullptr);
+    });
+    // Files are decoded in the background and taken in one a frame, in queue order, whatever
+    // the frames the decoding takes.
+    ASSERT_TRUE(testing_support::pollUntil([&] { return !assets.isLoading(); },
+                                           [&] { assets.advanceTime(1.0 / 60); }));
+    EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+    EXPECT_EQ(logoThere, (std::vector<bool>{true, true, true}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("missing.png"), std::string::npos);
     EXPECT_TRUE(assets.getTexture("logo"));

@@ -2,6 +2,7 @@
 
 #include "FakeFetcher.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/system/AppStorage.hpp"
 #include "tests/support/DevServer.hpp"
@@ -253,6 +254,42 @@ TEST(CacheControllerHttpTest, APictureLongerThanTheCapFailsAndIsReported) {
     ASSERT_TRUE(testing_support::pollUntil([&] { return !got.empty(); }, [&] { http.poll(); }));
     EXPECT_EQ(got[0], nullptr);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(CacheControllerTest, PicturesDecodedInTheBackgroundArriveOnPollAndLatecomersShareThem) {
+    engine::BackgroundTasks background;
+    CacheController::Services services;
+    services.fetch = fetcher.fetcher();
+    services.reportError = [this](const std::string& m) { reports.push_back(m); };
+    services.background = &background;
+    cache.setServices(services);
+    std::vector<Bitmap> first, second, broken;
+    ask(address(1), first);
+    ask(address(2), broken);
+    fetcher.answer(address(1), pngBytes(4, 3));
+    fetcher.answer(address(2), "no picture");
+    ask(address(1), second); // while it decodes: no second request
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(fetcher.requests.size(), 2u);
+    ASSERT_TRUE(testing_support::pollUntil([&] { return !broken.empty(); }, [&] { background.poll(); }));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_TRUE(first[0]);
+    EXPECT_EQ(first[0]->width(), 4);
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_EQ(broken[0], nullptr);
+    EXPECT_EQ(reports.size(), 1u);
+
+    // A controller gone before its picture is decoded calls nobody.
+    std::vector<Bitmap> late;
+    {
+        CacheController gone;
+        gone.setServices(services);
+        gone.getCachedBitmap(address(3), [&late](const Bitmap& b) { late.push_back(b); });
+        fetcher.answer(address(3), pngBytes(2, 2));
+    }
+    background.finishAll();
+    EXPECT_TRUE(late.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/Mobile.hpp"
 
 #include "engine/assets/AssetManager.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
@@ -45,8 +46,8 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             // The socket takes any free port: the one after `port` may be in use.
-            const char* argv[] = {exe.c_str(), "--fixtures",    fixtures.c_str(), "--port", portText.c_str(),
-                                  "--socket-port", "0", nullptr};
+            const char* argv[] = {exe.c_str(),     "--fixtures", fixtures.c_str(), "--port", portText.c_str(),
+                                  "--socket-port", "0",          nullptr};
             ::freopen("/dev/null", "w", stdout);
             ::execv(exe.c_str(), const_cast<char* const*>(argv));
             ::_exit(127);
@@ -90,11 +91,13 @@ protected:
         p.nativeAlert = &alert;
         p.network = &network;
         p.native = &native;
+        p.background = &background;
         return p;
     }
 
     void frame() {
         network.poll();
+        background.poll();
         clock.tick();
     }
     bool framesUntil(const std::function<bool()>& done) {
@@ -110,6 +113,7 @@ protected:
     engine::AppStorage storage{dir.path()};
     engine::ScriptedNativeAlert alert;
     engine::Network network;
+    engine::BackgroundTasks background; // the start's pictures are decoded here
     engine::FakePushNotifications* push = new engine::FakePushNotifications;
     engine::NativeServices native{
         std::make_unique<engine::FakeSocialNetwork>(), std::make_unique<engine::FakeIosStore>(),

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/core/BackgroundTasks.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/net/Network.hpp"
@@ -38,6 +39,7 @@ protected:
         platform.storage = &storage;
         platform.nativeAlert = &alert;
         platform.network = &network;
+        platform.background = &background;
         platform.quit = [this] { ++quits; };
         return platform;
     }
@@ -75,9 +77,10 @@ protected:
         root->start(embeddedTexture("LoadingBackground"), embeddedTexture("Logo"), this->assets);
     }
 
-    // One frame: the network, then the clock.
+    // One frame: the network and the pictures decoded in the background, then the clock.
     void frame() {
         network.poll();
+        background.poll();
         clock.tick();
     }
     void frames(int count) {
@@ -105,6 +108,7 @@ protected:
     engine::Clock clock;
     engine::Clock::MainScope scope{clock};
     testing_support::TempDir dir;
+    engine::BackgroundTasks background;
     std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>(480, 320);
     engine::PlatformInfo platformInfo{
         {.appVersion = "1.0.0", .osText = "Linux", .screenWidth = 960, .screenHeight = 640, .dpi = 326}};
