@@ -135,18 +135,23 @@ void run(benchmark::State& state, bool moveContents) {
         scene.stage->drawFrame(*scene.painter);
         renderer.present();
     }
-    double calls = 0;
+    double calls = 0, switches = 0, made = 0;
     for (auto _ : state) {
         if (moveContents) scene.moveContents();
         scene.clock.tick();
         scene.stage->drawFrame(*scene.painter);
-        calls += renderer.drawCalls();
         state.PauseTiming();
+        calls += renderer.frameCounts().drawCalls;
+        switches += renderer.frameCounts().targetSwitches;
+        made += renderer.frameCounts().texturesMade;
         renderer.present();
         state.ResumeTiming();
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["draw_calls_per_frame"] = calls / frames;
+    state.counters["target_switches_per_frame"] = switches / frames;
+    state.counters["textures_made_per_frame"] = made / frames;
+    state.counters["textures_alive"] = static_cast<double>(renderer.texturesAlive());
     state.SetLabel(renderer.name());
 }
 

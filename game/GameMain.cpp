@@ -403,9 +403,11 @@ void GameMain::externalImageDone() {
             std::vector<Made> made;
             for (const Job& job : jobs) {
                 try {
+                    // The source's pixels are made ready for the upload (premultiplied).
+                    std::string stored = job.store ? job.store() : std::string();
                     made.push_back({job.textureId,
-                                    engine::TextureSource::fromBitmap(*job.bitmap, job.mipmaps),
-                                    job.store ? job.store() : std::string()});
+                                    engine::TextureSource::fromBitmap(*job.bitmap, job.mipmaps, true),
+                                    stored});
                 } catch (const std::exception& e) {
                     made.push_back({job.textureId, nullptr, job.textureId + ": " + e.what()});
                 }

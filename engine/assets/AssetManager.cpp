@@ -198,7 +198,9 @@ AssetManager::Prepared AssetManager::prepare(const Item& item) {
         out.error = (out.atlas ? "cannot load atlas " : "cannot load ") + item.path + ": " + decoded.error;
         return out;
     }
-    out.picture = TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps);
+    // Pixels only the renderer reads are premultiplied here, so that their upload is a copy.
+    out.picture =
+        TextureSource::fromBitmap(std::move(*decoded.bitmap), item.options.mipmaps, !item.options.keepPixels);
     out.picture->setKeepPixels(item.options.keepPixels);
     return out;
 }

@@ -37,4 +37,26 @@ void Bitmap::fill(uint32_t rgba) {
     }
 }
 
+void Bitmap::premultiplyAlpha() {
+    // Without branches, so that the compiler can vectorise it; alpha 255 keeps the colour.
+    uint8_t* p = pixels_.data();
+    for (size_t i = 0, n = pixels_.size(); i < n; i += 4) {
+        const uint32_t a = p[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t t = p[i + c] * a + 128; // (t + t / 256) / 256 rounds t / 255
+            p[i + c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+        }
+    }
+}
+
+void Bitmap::unpremultiplyAlpha() {
+    uint8_t* p = pixels_.data();
+    for (size_t i = 0, n = pixels_.size(); i < n; i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 255 || a == 0) continue;
+        for (int c = 0; c < 3; ++c)
+            p[i + c] = static_cast<uint8_t>(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+    }
+}
+
 } // namespace engine

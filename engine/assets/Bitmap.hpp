@@ -26,6 +26,10 @@ public:
     // The alpha of a pixel, 0 outside the bitmap.
     uint8_t alpha(int x, int y) const;
     void fill(uint32_t rgba);
+    // Multiplies red, green and blue by alpha (rounded), in place, as renderers that blend
+    // premultiplied colours upload pictures; and the way back (exact only where alpha is 255).
+    void premultiplyAlpha();
+    void unpremultiplyAlpha();
 
 private:
     int width_ = 0;

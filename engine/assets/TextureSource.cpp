@@ -48,7 +48,7 @@ uint64_t TextureSource::releasedCount() {
     return released.load(std::memory_order_relaxed);
 }
 
-std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mipmaps) {
+std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mipmaps, bool premultiply) {
     if (bitmap.empty()) bitmap = Bitmap(1, 1);
     std::shared_ptr<TextureSource> s(new TextureSource(bitmap.width(), bitmap.height(), false));
     if (mipmaps) {
@@ -61,6 +61,16 @@ std::shared_ptr<TextureSource> TextureSource::fromBitmap(Bitmap bitmap, bool mip
             next->pixels_ = std::make_shared<Bitmap>(std::move(half));
             s->mips_.push_back(next);
             level = next->pixels_.get();
+        }
+    }
+    if (premultiply) {
+        bitmap.premultiplyAlpha();
+        s->pixelsPremultiplied_ = true;
+        for (auto& m : s->mips_) {
+            Bitmap level = *m->pixels_;
+            level.premultiplyAlpha();
+            m->pixels_ = std::make_shared<Bitmap>(std::move(level));
+            m->pixelsPremultiplied_ = true;
         }
     }
     s->pixels_ = std::make_shared<Bitmap>(std::move(bitmap));

@@ -12,7 +12,11 @@ namespace engine {
 class TextureSource : public std::enable_shared_from_this<TextureSource> {
 public:
     // Mipmaps: a chain of halved copies that renderers pick from when the picture is drawn small.
-    static std::shared_ptr<TextureSource> fromBitmap(Bitmap bitmap, bool mipmaps = false);
+    // With premultiply, the kept pixels (and the chain) are premultiplied by their alpha, ready for
+    // renderers that upload them so: made on a worker, their upload is then a plain copy. Only for
+    // pixels that nobody but a renderer reads.
+    static std::shared_ptr<TextureSource> fromBitmap(Bitmap bitmap, bool mipmaps = false,
+                                                     bool premultiply = false);
     // A GPU-only surface of the given pixel size that the renderer draws into.
     static std::shared_ptr<TextureSource> renderTarget(int width, int height);
 
@@ -30,6 +34,8 @@ public:
     // The CPU copy, or null (render targets, or pixels released after upload).
     const Bitmap* pixels() const { return pixels_ ? pixels_.get() : nullptr; }
     std::shared_ptr<const Bitmap> sharedPixels() const { return pixels_; }
+    // Whether those pixels are premultiplied by their alpha (fromBitmap with premultiply).
+    bool pixelsPremultiplied() const { return pixelsPremultiplied_; }
     // Whether the CPU copy stays after the GPU copy is made (default: yes).
     bool keepsPixels() const { return keepPixels_; }
     void setKeepPixels(bool keep);
@@ -69,6 +75,7 @@ private:
     int height_;
     bool renderTarget_;
     bool keepPixels_ = true;
+    bool pixelsPremultiplied_ = false;
     uint64_t version_ = 0;
     mutable uint64_t sentVersion_ = 0; // changed_ holds every change after this version
     mutable Region changed_;

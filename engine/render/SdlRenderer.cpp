@@ -95,26 +95,26 @@ SDL_BlendMode SdlRenderer::sdlBlend(BlendMode mode, bool premultiplied) const {
     return pm ? kPremultipliedNormal : SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::upload(SDL_Texture* texture, const Bitmap& pixels, const TextureSource::Region& region) {
+void SdlRenderer::upload(SDL_Texture* texture, const TextureSource& source,
+                         const TextureSource::Region& region) {
+    const Bitmap& pixels = *source.pixels();
     const SDL_Rect rect{region.x, region.y, region.w, region.h};
     const uint8_t* first = pixels.data() + (static_cast<size_t>(region.y) * pixels.width() + region.x) * 4;
-    if (!customBlend_) {
+    // Premultiplied pictures blend and filter correctly at soft edges; pictures made ready for
+    // that on a worker go up as they are.
+    if (customBlend_ == source.pixelsPremultiplied()) {
         SDL_UpdateTexture(texture, &rect, first, pixels.pitch());
         return;
     }
-    // Premultiplied pictures blend and filter correctly at soft edges.
-    std::vector<uint8_t> pm(static_cast<size_t>(region.w) * region.h * 4);
-    for (int y = 0; y < region.h; ++y) {
-        const uint8_t* src = first + static_cast<size_t>(y) * pixels.pitch();
-        uint8_t* dst = pm.data() + static_cast<size_t>(y) * region.w * 4;
-        for (int i = 0; i < region.w * 4; i += 4) {
-            unsigned a = src[i + 3];
-            for (int c = 0; c < 3; ++c)
-                dst[i + c] = a == 255 ? src[i + c] : static_cast<uint8_t>((src[i + c] * a + 127) / 255);
-            dst[i + 3] = static_cast<uint8_t>(a);
-        }
-    }
-    SDL_UpdateTexture(texture, &rect, pm.data(), region.w * 4);
+    Bitmap part(region.w, region.h);
+    for (int y = 0; y < region.h; ++y)
+        std::memcpy(part.data() + static_cast<size_t>(y) * part.pitch(),
+                    first + static_cast<size_t>(y) * pixels.pitch(), static_cast<size_t>(part.pitch()));
+    if (customBlend_)
+        part.premultiplyAlpha();
+    else
+        part.unpremultiplyAlpha();
+    SDL_UpdateTexture(texture, &rect, part.data(), part.pitch());
 }
 
 SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryOut) {
@@ -124,7 +124,7 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
         if (!e.target && e.version != source.version()) {
             // Drawn into since it was sent (a glyph page): send the changed part.
             TextureSource::Region changed = source.changedSince(e.version);
-            if (changed.w > 0 && source.pixels()) upload(e.texture, *source.pixels(), changed);
+            if (changed.w > 0 && source.pixels()) upload(e.texture, source, changed);
             e.version = source.version();
             source.changesSent();
         }
@@ -146,7 +146,7 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
         return nullptr;
     }
     countTextureMade();
-    upload(tex, *pixels, {0, 0, pixels->width(), pixels->height()});
+    upload(tex, source, {0, 0, pixels->width(), pixels->height()});
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
     Entry& e = textures_[source.id()];
     e = Entry{};

@@ -60,7 +60,7 @@ private:
 
     SDL_Texture* textureFor(const TextureSource& source, Entry** entry);
     // Sends a rectangle of the pixels (premultiplied when the blend modes expect it).
-    void upload(SDL_Texture* texture, const Bitmap& pixels, const TextureSource::Region& region);
+    void upload(SDL_Texture* texture, const TextureSource& source, const TextureSource::Region& region);
     SDL_BlendMode sdlBlend(BlendMode mode, bool premultiplied) const;
     void applyClip(const std::optional<PixelRect>& clip);
     void purge();

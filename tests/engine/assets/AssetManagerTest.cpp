@@ -149,6 +149,31 @@ TEST(AssetManager, KeepsTheAtlasPixelsWhenAsked) {
     EXPECT_EQ(pixels->pixel(3, 3), 0xFF0000FFu);
 }
 
+TEST(Bitmap, PremultiplyingRoundsEachColourTimesAlpha) {
+    struct Case {
+        uint32_t rgba, premultiplied;
+    };
+    const Case cases[] = {{0xFF8001FF, 0xFF8001FF},  // opaque: unchanged
+                          {0xFF800100, 0x00000000},  // transparent: black
+                          {0xFF800180, 0x80400180},  // half: 255 * 128 / 255, 128 * 128 / 255 = 64.25
+                          {0x64C8FA33, 0x14283233}}; // 100, 200, 250 times 51 / 255
+    for (const Case& c : cases) {
+        Bitmap b(1, 1);
+        b.setPixel(0, 0, c.rgba);
+        b.premultiplyAlpha();
+        EXPECT_EQ(b.pixel(0, 0), c.premultiplied) << std::hex << c.rgba;
+        b.unpremultiplyAlpha();
+        if ((c.rgba & 0xFF) == 0xFF) {
+            EXPECT_EQ(b.pixel(0, 0), c.rgba);
+        }
+    }
+    Bitmap half(1, 1);
+    half.setPixel(0, 0, 0xFF800180);
+    half.premultiplyAlpha();
+    half.unpremultiplyAlpha();
+    EXPECT_EQ(half.pixel(0, 0), 0xFF800280u); // the way back is close where alpha is below 255
+}
+
 TEST(ImageCodec, PngRoundTripAndJpegQuality) {
     TempDir dir;
     Bitmap b(8, 4);

@@ -305,6 +305,21 @@ TEST_F(RenderTest, MipmapsAverageAPictureDrawnSmall) {
     EXPECT_GT(plainSpread, mipSpread);
 }
 
+TEST_F(RenderTest, PicturesPremultipliedBeforehandLookTheSame) {
+    // Half-transparent orange over blue, from pixels as decoded and from premultiplied ones.
+    stage->setColor(0x0000FF);
+    Bitmap b = solidBitmap(8, 8, 0xFF802080);
+    auto plain = std::make_shared<Image>(Texture::fromSource(TextureSource::fromBitmap(b)));
+    auto ready = std::make_shared<Image>(Texture::fromSource(TextureSource::fromBitmap(b, true, true)));
+    EXPECT_TRUE(ready->texture()->source()->pixelsPremultiplied());
+    ready->setX(20);
+    stage->addChild(plain);
+    stage->addChild(ready);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 24, 4), ColourNear(rgb(shot, 4, 4), 2));
+    EXPECT_THAT(rgb(shot, 4, 4), ColourNear(0x80408Fu, 3)); // half of each
+}
+
 TEST_F(RenderTest, AnInvisibleMaskStillMasks) {
     if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
     auto mask = std::make_shared<Quad>(20, 40, 0xFFFFFF);
