@@ -24,13 +24,21 @@
 namespace game {
 namespace {
 
-std::shared_ptr<engine::Texture> textureOf(const std::string& file, engine::ImageCodec::Decoded& decoded,
-                                           double scale) {
-    if (!decoded.ok()) {
-        engine::reportError("start-up", "cannot read " + file + ": " + decoded.error);
+// On the background thread: the picture ready for its upload (premultiplied), or its error.
+std::pair<std::shared_ptr<engine::TextureSource>, std::string> readyPicture(const std::string& file) {
+    engine::ImageCodec::Decoded decoded = engine::ImageCodec::decodeFile(file);
+    if (!decoded.ok()) return {nullptr, decoded.error};
+    return {engine::TextureSource::fromBitmap(std::move(*decoded.bitmap), false, true), {}};
+}
+
+std::shared_ptr<engine::Texture>
+textureOf(const std::string& file, const std::pair<std::shared_ptr<engine::TextureSource>, std::string>& made,
+          double scale) {
+    if (!made.first) {
+        engine::reportError("start-up", "cannot read " + file + ": " + made.second);
         return engine::Texture::empty();
     }
-    return engine::Texture::fromBitmap(std::move(*decoded.bitmap), scale, false);
+    return engine::Texture::fromSource(made.first, scale);
 }
 
 std::string memberFile(const std::vector<EmbeddedMember>& holder, const std::string& name) {
@@ -116,7 +124,8 @@ void Mobile::onProbeFailed() {
 // The pictures the start needs before the loading screen can show: files, or what they decoded to.
 struct Mobile::StartPictures {
     std::string atlas, background, logo;
-    engine::ImageCodec::Decoded atlasPicture, backgroundPicture, logoPicture;
+    engine::ImageCodec::Decoded atlasPicture;
+    std::pair<std::shared_ptr<engine::TextureSource>, std::string> backgroundPicture, logoPicture;
 };
 
 void Mobile::startEngine() {
@@ -138,8 +147,8 @@ void Mobile::startEngine() {
         [files] {
             StartPictures p;
             p.atlasPicture = engine::ImageCodec::decodeFile(files.atlas);
-            p.backgroundPicture = engine::ImageCodec::decodeFile(files.background);
-            p.logoPicture = engine::ImageCodec::decodeFile(files.logo);
+            p.backgroundPicture = readyPicture(files.background);
+            p.logoPicture = readyPicture(files.logo);
             return p;
         },
         [this, alive, files](StartPictures decoded) {

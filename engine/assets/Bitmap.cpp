@@ -1,6 +1,9 @@
 #include "engine/assets/Bitmap.hpp"
 
+#include <SDL_endian.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -38,14 +41,20 @@ void Bitmap::fill(uint32_t rgba) {
 }
 
 void Bitmap::premultiplyAlpha() {
+    // A pixel at a time as one 32-bit word (bytes R, G, B, A): red and blue share a multiply.
     // Without branches, so that the compiler can vectorise it; alpha 255 keeps the colour.
     uint8_t* p = pixels_.data();
     for (size_t i = 0, n = pixels_.size(); i < n; i += 4) {
-        const uint32_t a = p[i + 3];
-        for (int c = 0; c < 3; ++c) {
-            const uint32_t t = p[i + c] * a + 128; // (t + t / 256) / 256 rounds t / 255
-            p[i + c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
-        }
+        uint32_t w;
+        std::memcpy(&w, p + i, 4);
+        w = SDL_SwapLE32(w);
+        const uint32_t a = w >> 24;
+        uint32_t rb = (w & 0x00FF00FFu) * a + 0x00800080u; // (t + t / 256) / 256 rounds t / 255
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = ((w >> 8) & 0xFFu) * a + 0x80u;
+        g = ((g + (g >> 8)) >> 8) & 0xFFu;
+        w = SDL_SwapLE32((a << 24) | (g << 8) | rb);
+        std::memcpy(p + i, &w, 4);
     }
 }
 

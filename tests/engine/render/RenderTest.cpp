@@ -5,6 +5,7 @@
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TiledImage.hpp"
+#include "engine/display/WaveFilter.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "tests/support/TestPaths.hpp"
@@ -437,6 +438,27 @@ TEST_F(RenderTest, MaskTargetsGrowWithSlackAndAreFreedSoonAfterTheirObjectGoes) 
     masked.reset();
     for (int i = 0; i <= RenderTargetPool::kIdleFrames; ++i) frame();
     EXPECT_EQ(window->renderer().texturesAlive(), alive - 2);
+}
+
+TEST_F(RenderTest, AWaveMovesAKeptPictureOfWhatDoesNotChange) {
+    auto flag = std::make_shared<Sprite>();
+    auto cloth = std::make_shared<Quad>(60, 40, 0xCC2222);
+    flag->addChild(cloth);
+    flag->setPosition(100, 100);
+    auto wave = std::make_shared<WaveFilter>(std::vector<WaveSource>{WaveSource{}});
+    flag->setFilter(wave);
+    stage->addChild(flag);
+    frame();
+    for (int i = 0; i < 5; ++i) {
+        wave->advanceTime(0.1);
+        frame();
+        EXPECT_EQ(counts.targetSwitches, 0) << i;
+        EXPECT_EQ(counts.drawCalls, 1) << i;
+    }
+    cloth->setColor(0x2222CC); // what it shows changed: drawn again once
+    Bitmap shot = frame();
+    EXPECT_EQ(counts.targetSwitches, 2);
+    EXPECT_THAT(rgb(shot, 110, 120), ColourNear(0x2222CCu, 40)); // shaded by the wave
 }
 
 TEST_F(RenderTest, LeavesHaveClipsToo) {
