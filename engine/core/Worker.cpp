@@ -1,5 +1,11 @@
 #include "engine/core/Worker.hpp"
 
+#include "engine/core/ErrorReport.hpp"
+
+#include <SDL_thread.h>
+
+#include <string>
+
 namespace engine {
 
 Worker::~Worker() {
@@ -9,14 +15,34 @@ Worker::~Worker() {
         jobs_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+}
+
+int Worker::run(void* worker) {
+    static_cast<Worker*>(worker)->loop();
+    return 0;
 }
 
 void Worker::post(std::function<void()> job) {
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        if (!thread_ && !failed_) {
+            thread_ = SDL_CreateThread(&Worker::run, "worker", this);
+            if (!thread_) {
+                failed_ = true;
+                reportError("worker",
+                            std::string("cannot start a thread, jobs run at once: ") + SDL_GetError());
+            }
+        }
+        if (thread_) {
+            jobs_.push_back(std::move(job));
+            queued = true;
+        }
+    }
+    if (!queued) {
+        job(); // no thread: at once
+        return;
     }
     wake_.notify_one();
 }

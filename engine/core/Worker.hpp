@@ -6,7 +6,8 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -18,8 +19,9 @@ namespace engine {
 //   std::future<Bitmap> decoded = worker.run<Bitmap>([path] { return decode(path); });
 //   each frame: if (Worker::isReady(decoded)) use(decoded.get());
 //
-// The thread starts with the first job. The destructor lets the running job finish and drops the
-// jobs not yet started (their futures then hold a broken promise).
+// The thread (an SDL thread, so SDL's per-thread state is freed when it ends) starts with the
+// first job. The destructor lets the running job finish and drops the jobs not yet started (their
+// futures then hold a broken promise).
 class Worker {
 public:
     Worker() = default;
@@ -43,12 +45,14 @@ public:
 private:
     void post(std::function<void()> job);
     void loop();
+    static int run(void* worker);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;
+    bool failed_ = false; // no thread could be made: jobs run at once
 };
 
 } // namespace engine
