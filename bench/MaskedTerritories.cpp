@@ -156,19 +156,19 @@ void run(benchmark::State& state, bool moveContents) {
 }
 
 // CPU time of one frame's update and draw submission; the GPU work is outside the timing.
-void BM_ConquestMapUpdateAndSubmit(benchmark::State& state) {
+void BM_MaskedTerritoriesUpdateAndSubmit(benchmark::State& state) {
     run(state, false);
 }
-BENCHMARK(BM_ConquestMapUpdateAndSubmit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MaskedTerritoriesUpdateAndSubmit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same with the pictures inside the masks moving every frame (the masks must be redrawn).
-void BM_ConquestMapChangingContents(benchmark::State& state) {
+void BM_MaskedTerritoriesChangingContents(benchmark::State& state) {
     run(state, true);
 }
-BENCHMARK(BM_ConquestMapChangingContents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MaskedTerritoriesChangingContents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The whole frame, the driver's presentation included (headless: Mesa rasterises on the CPU).
-void BM_ConquestMapWholeFrame(benchmark::State& state) {
+void BM_MaskedTerritoriesWholeFrame(benchmark::State& state) {
     Scene scene;
     if (!scene.open(state)) return;
     for (auto _ : state) {
@@ -179,6 +179,6 @@ void BM_ConquestMapWholeFrame(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] = scene.window->renderer().lastFrameDrawCalls();
     state.SetLabel(scene.window->renderer().name());
 }
-BENCHMARK(BM_ConquestMapWholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MaskedTerritoriesWholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
