@@ -28,8 +28,11 @@
 #include "game/views/battlecomponents/Soldier.hpp"
 #include "game/views/battlecomponents/Tower.hpp"
 #include "game/views/components/BaseButton.hpp"
+#include "game/views/components/BoosterPanel.hpp"
+#include "game/views/components/MoneyPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
 #include "game/views/components/RatingButtons.hpp"
+#include "game/views/components/TimerPanel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +50,9 @@ constexpr double kAvatarsShowDelay = 0.2;
 constexpr double kTowersX = -13;
 constexpr double kTowersY = 10;
 constexpr double kTowersHeight = 75;
-constexpr double kEffectStartY = 25;             // percent of the visible height
-constexpr double kCircleHeight = 24;             // percent of the visible height
-constexpr double kCircleSmallHeight = 8;         // percent of the visible height
+constexpr double kEffectStartY = 25;         // percent of the visible height
+constexpr double kCircleHeight = 24;         // percent of the visible height
+constexpr double kCircleSmallHeight = 8;     // percent of the visible height
 const engine::Point kCircleCentre{52.5, 50}; // percent of the visible viewport
 constexpr std::uint32_t kDestroyTint = 0xFF6666;
 constexpr std::uint32_t kCircleTint = 0xC8FC01;
@@ -95,6 +98,10 @@ void BattleScreen::create() {
     addChild(ratingButtons_);
     ratingButtons_->create();
 
+    timerPanel = std::make_shared<TimerPanel>();
+    addChild(timerPanel);
+    timerPanel->create();
+
     avatarsPanel_ = std::make_shared<BattleAvatarPanel>();
     addChild(avatarsPanel_);
     FadeUtil::setShown(*avatarsPanel_, 0);
@@ -103,6 +110,14 @@ void BattleScreen::create() {
     questionDisplay = std::make_shared<QuestionDisplay>();
     addChild(questionDisplay);
     questionDisplay->create();
+
+    // Its mediator builds the counter when it arrives.
+    moneyPanel = std::make_shared<MoneyPanel>();
+    addChild(moneyPanel);
+
+    boosterPanel = std::make_shared<BoosterPanel>();
+    addChild(boosterPanel);
+    boosterPanel->create();
 
     drawEffects();
     drawAttackCurve();
@@ -772,6 +787,8 @@ void BattleScreen::destroy() {
     skipPress_.reset();
     screenTouch_.reset();
     if (questionDisplay) questionDisplay->destroy();
+    if (boosterPanel) boosterPanel->destroy();
+    if (timerPanel) timerPanel->destroy();
     if (avatarsPanel_) avatarsPanel_->destroy();
     if (ratingButtons_) ratingButtons_->destroy();
     for (auto& views : unitGraphics_) {

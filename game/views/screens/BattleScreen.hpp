@@ -25,11 +25,14 @@ namespace game {
 class BaseButton;
 class BattleAvatarPanel;
 class BoosterInfo;
+class BoosterPanel;
+class MoneyPanel;
 class Player;
 class Question;
 class QuestionDisplay;
 class QuestionSummary;
 class RatingButtons;
+class TimerPanel;
 class UnitGraphics;
 class UnitModel;
 
@@ -45,8 +48,8 @@ class UnitModel;
 //
 // Layers, bottom to top: the battlefield "battleBg" (100 % of the visible width, centred), the
 // units container (both armies, tower shadows, the units' arrows), the rating buttons, the timer
-// bar's place, the avatar panel, the question display, the gold counter's and the booster
-// panel's places, the booster effects, the attack curve, the phase caption, the quit button and
+// bar, the avatar panel, the question display, the gold counter (built by its mediator), the
+// booster panel, the booster effects, the attack curve, the phase caption, the quit button and
 // the skip button.
 class BattleScreen : public BaseScreen {
 public:
@@ -139,8 +142,11 @@ public:
 
     void destroy() override;
 
-    // The question round's display, for the mediators.
+    // The question round's components, for the mediators.
     std::shared_ptr<QuestionDisplay> questionDisplay;
+    std::shared_ptr<TimerPanel> timerPanel;
+    std::shared_ptr<BoosterPanel> boosterPanel;
+    std::shared_ptr<MoneyPanel> moneyPanel;
 
     // The views of a slot's army in the order they were added; one view by slot and unit id (null
     // when that army is not drawn).

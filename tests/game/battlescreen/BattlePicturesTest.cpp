@@ -1,12 +1,19 @@
 // Draws the battle screen with the built art into build/<preset>/shots/ for a person to look at:
-// the target choice with both armies, and the replay of an opponent's duel.
+// the target choice with both armies and the army boosters offered, and the replay of an
+// opponent's duel, on a phone (960 x 640) and on a tablet (1024 x 768).
 #include "AssetPaths.hpp"
 #include "engine/display/FontTable.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
+#include "engine/wiring/Container.hpp"
+#include "game/constants/C_Booster.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/mediators/MoneyPanelMediator.hpp"
+#include "game/mediators/TimerPanelMediator.hpp"
+#include "game/models/UserModel.hpp"
 #include "game/views/battlecomponents/UnitGraphics.hpp"
+#include "game/views/components/BoosterPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 #include "tests/support/TestPaths.hpp"
@@ -14,21 +21,44 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 using battlescreen_test::BattleScene;
 using engine::TouchPhase;
 
 namespace {
 
-class BattlePicturesTest : public ::testing::Test {
+struct Device {
+    const char* suffix;
+    int width, height;
+    bool phone;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.width << "x" << device.height << (device.phone ? " phone" : " tablet");
+}
+
+class BattlePicturesTest : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
         if (!std::filesystem::is_directory(asset_paths::textures)) GTEST_SKIP() << "assets not built";
+        const Device& device = GetParam();
         std::string error;
-        window = engine::RenderWindow::open({"battle", 960, 640, true, false}, &error);
+        window = engine::RenderWindow::open({"battle", device.width, device.height, true, false}, &error);
         if (!window) GTEST_SKIP() << error;
         engine::FontTable::instance().loadTable(asset_paths::fontTable);
-        scene = std::make_unique<BattleScene>(true);
+        // The part of the 480 x 320 stage that the window shows.
+        engine::Stage sized(480, 320);
+        sized.setViewport(device.width, device.height);
+        scene = std::make_unique<BattleScene>(
+            true,
+            [](engine::Container& c) {
+                c.make<game::UserModel>();
+                c.make<game::TimerPanelMediator>();
+                c.make<game::MoneyPanelMediator>();
+            },
+            sized.visVP(), device.phone);
+        scene->ui.container->get<game::UserModel>().localPlayer->gold = 340;
         auto file = testing_support::testsDir() / "fixtures/server/default/static/locale/en.xml";
         auto texts = game::LocaleController::parse(testing_support::readFile(file));
         ASSERT_TRUE(texts.entries) << texts.error;
@@ -45,7 +75,8 @@ protected:
         scene->advance(1);
     }
 
-    void shoot(const std::string& name) {
+    void shoot(std::string name) {
+        name += GetParam().suffix;
         SDL_Point size = window->outputSize();
         scene->ui.stage->setViewport(size.x, size.y);
         engine::Painter painter(window->renderer());
@@ -63,8 +94,10 @@ protected:
 
 } // namespace
 
-TEST_F(BattlePicturesTest, TheTargetChoiceWithBothArmies) {
+TEST_P(BattlePicturesTest, TheTargetChoiceWithBothArmies) {
     auto& screen = *scene->screen;
+    screen.boosterPanel->activateBooster(game::C_Booster::DESTROY_TOWER, "gold", 50, true);
+    screen.boosterPanel->activateBooster(game::C_Booster::RESTORE_TOWER, "gold", 120, true);
     screen.startAttackTargetSelection();
     // The player holds soldier 5 and drags towards the opponent's towers.
     scene->touch(TouchPhase::Began, scene->pointOn(0, 5));
@@ -76,10 +109,14 @@ TEST_F(BattlePicturesTest, TheTargetChoiceWithBothArmies) {
     EXPECT_NE(screen.unitSelected(), nullptr);
 }
 
-TEST_F(BattlePicturesTest, TheReplayOfAnOpponentsDuel) {
+TEST_P(BattlePicturesTest, TheReplayOfAnOpponentsDuel) {
     auto& screen = *scene->screen;
     screen.showQuestionSummary(scene->summary(1, 4, 2));
     scene->advance(9.5); // the question, both answers ranked, the right value counted up
     shoot("battle-replay");
     EXPECT_TRUE(screen.questionDisplay->visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, BattlePicturesTest,
+                         ::testing::Values(Device{"", 960, 640, true}, Device{"-tablet", 1024, 768, false}),
+                         [](const auto& info) { return info.param.phone ? "Phone" : "Tablet"; });

@@ -4,6 +4,7 @@
 #include "app/DemoArt.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Stage.hpp"
+#include "game/constants/C_Booster.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/UserInterfaceFactory.hpp"
@@ -75,16 +76,29 @@ const std::pair<const char*, std::pair<double, double>> kBattleImages[] = {
     {"profilePicBg", {90, 90}},
     {"powerIcon", {20, 20}},
     {"flag_de", {30, 20}},
+    // The panels.
+    {"coinBig", {24, 24}},
+    {"diamondBig", {24, 22}},
+    {"moneyBgHorizontal", {100, 50}},
+    {"moneyBgVertical", {56, 110}},
 };
 
-const char* kSkins[] = {"MultipleChoiceBg",        "MultipleChoicePercentage",
-                        "AnswerInputTextBg",       "BaseButtonSepia",
-                        "InvertedBaseButtonWhite", "questionBg",
-                        "questAuthorBg",           "AnswerInputBg"};
+const char* kSkins[] = {"MultipleChoiceBg",
+                        "MultipleChoicePercentage",
+                        "AnswerInputTextBg",
+                        "BaseButtonSepia",
+                        "InvertedBaseButtonWhite",
+                        "questionBg",
+                        "questAuthorBg",
+                        "AnswerInputBg",
+                        "TimerBg",
+                        "BaseButtonWhite"};
 
 } // namespace
 
-BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before) : ui(std::move(before)) {
+BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before,
+                         engine::Rectangle visibleViewport, bool phone)
+    : ui(std::move(before), visibleViewport, phone) {
     game::CacheController::Services services;
     if (builtArt)
         services.fetch = [](const std::string& address, std::function<void(std::string)> loaded,
@@ -101,6 +115,7 @@ BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before) : u
         ui.assets().setAssetsManager(ui.store);
     } else {
         for (const auto& [id, size] : kBattleImages) ui.addTexture(id, size.first, size.second);
+        for (const char* type : game::C_Booster::TYPES) ui.addTexture(type, 60, 44);
         for (const char* id : kSkins) {
             engine::Rectangle grid = game::UserInterfaceFactory::getScale9Rect(id);
             ui.addTexture(id, 2 * grid.x + grid.width + 2, 2 * grid.y + grid.height + 2);

@@ -37,8 +37,10 @@ struct BattleScene : testing_support::ErrorCapture {
     static constexpr int EXPLOSION_FRAMES = 12;
     static constexpr int FALL_FRAMES = 8;
 
-    // `before` registers more objects in the container (see UiScene).
-    explicit BattleScene(bool builtArt = false, test_support::UiScene::Setup before = {});
+    // `before` registers more objects in the container (see UiScene); the viewport and the phone
+    // flag are the layout's.
+    explicit BattleScene(bool builtArt = false, test_support::UiScene::Setup before = {},
+                         engine::Rectangle visibleViewport = {0, 0, 480, 320}, bool phone = true);
     ~BattleScene();
 
     // A living army of the slot: every unit alive and in the starting army, the soldiers able to

@@ -10,11 +10,17 @@
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/TutorialEvent.hpp"
 #include "game/mediators/BattleScreenMediator.hpp"
+#include "game/mediators/MoneyPanelMediator.hpp"
 #include "game/models/BattleModel.hpp"
+#include "game/models/UserModel.hpp"
 #include "game/views/battlecomponents/BattleAvatarPanel.hpp"
 #include "game/views/battlecomponents/UnitGraphics.hpp"
 #include "game/views/components/BaseButton.hpp"
+#include "game/views/components/BoosterPanel.hpp"
+#include "game/views/components/RatingButtons.hpp"
+#include "game/views/components/MoneyPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
+#include "game/views/components/TimerPanel.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 
 #include <gtest/gtest.h>
@@ -302,6 +308,39 @@ TEST(BattleScreenTutorial, ArrowsPointAtTheUnitsOfTheMessageOneAfterAnother) {
         scene.advance(2);
         EXPECT_TRUE(pointing().empty());
     }
+}
+
+TEST(BattleScreenArmies, TheQuestionRoundsPanelsStandInTheirLayersAndGoWithTheScreen) {
+    BattleScene scene(false, [](engine::Container& c) {
+        c.make<game::UserModel>();
+        c.make<game::MoneyPanelMediator>();
+    });
+    BattleScreen& screen = scene.open();
+    const engine::DisplayObject* layers[] = {
+        screen.unitsContainer().get(), screen.ratingButtons().get(),     screen.timerPanel.get(),
+        screen.avatarsPanel().get(),   screen.questionDisplay.get(),     screen.moneyPanel.get(),
+        screen.boosterPanel.get(),     screen.boosterEffectCirc().get(), screen.attackCurveContainer().get(),
+        screen.skipButton().get()};
+    int previous = -1;
+    for (const engine::DisplayObject* layer : layers) {
+        const int index = screen.childIndex(layer);
+        EXPECT_GT(index, previous);
+        previous = index;
+    }
+    // The gold counter is built by its mediator, the others by the screen.
+    EXPECT_NE(screen.moneyPanel->goldTF(), nullptr);
+    EXPECT_EQ(screen.boosterPanel->boosterButtons().size(), game::C_Booster::TYPES.size());
+    EXPECT_NE(screen.timerPanel->fill(), nullptr);
+    EXPECT_FALSE(screen.timerPanel->visible());
+
+    auto timer = screen.timerPanel;
+    auto boosters = screen.boosterPanel;
+    auto money = screen.moneyPanel;
+    screen.destroy();
+    EXPECT_TRUE(timer->isDestroyed());
+    EXPECT_TRUE(boosters->isDestroyed());
+    EXPECT_TRUE(money->isDestroyed());
+    EXPECT_TRUE(scene.reports.empty());
 }
 
 TEST(BattleScreenButtons, TheQuitButtonAsksToQuit) {
