@@ -512,6 +512,10 @@ void GameMain::gotoHomeScreen() {
     dispatch(home);
 }
 
+void GameMain::returnLogoText() {
+    if (logoText_ && logoText_->parent() != this) logoText_->removeFromParent();
+}
+
 void GameMain::showUpdateAlert() {
     if (updateAlertOpen_) return;
     engine::NativeAlert* alert = platform_.nativeAlert;

@@ -64,6 +64,9 @@ public:
 
     // The logo of the loading screen; it stays on the root until the home screen takes it.
     const std::shared_ptr<engine::Image>& getLogoText() const { return logoText_; }
+    // The home screen gives the logo back before its teardown: it leaves the screen, neither
+    // disposed nor moved, and waits off the display for the next home screen.
+    void returnLogoText();
 
     // Requests the home screen and, 0.1 s later, the main menu bar (once).
     void gotoHomeScreen();

@@ -35,6 +35,10 @@ public:
     bool displayPromo = false;
     std::string promoUrl;
 
+    // The game's web site ("/suggest" and "/translate" follow it), a setting of the deployment
+    // rather than of the server; setConfig never touches it.
+    std::string webSiteUrl;
+
     // Session flags; setConfig never touches them.
     bool configLoaded = false;
     bool assetsLoaded = false;

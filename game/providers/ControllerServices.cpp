@@ -62,6 +62,8 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
     AssetsController& assets = c.get<AssetsController>();
     auto report = [&errors](const std::string& message) { errors.handleError(message); };
 
+    c.get<GameModel>().webSiteUrl = platform.settings.webSiteUrl;
+
     LocaleController::Services locale;
     locale.dispatcher = &dispatcher;
     locale.http = platform.network ? &platform.network->http() : nullptr;

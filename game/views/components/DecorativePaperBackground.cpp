@@ -14,7 +14,7 @@ namespace game {
 DecorativePaperBackground::DecorativePaperBackground(bool drawTitle) : drawTitle(drawTitle) {}
 
 void DecorativePaperBackground::create(double width, double height, const engine::Rectangle& layoutRect,
-                                       const std::string& title, bool addFlag) {
+                                       const std::string& title, bool addFlag, double headerHeight) {
     if (!uiFactory || !assetsController || !layout) {
         engine::reportError("DecorativePaperBackground",
                             "create before the services were injected; nothing drawn");
@@ -24,6 +24,7 @@ void DecorativePaperBackground::create(double width, double height, const engine
 
     header_ = assetsController->getImage("rankingsWood");
     layout->proportionWidthScale(*header_, layoutRect, width);
+    if (headerHeight > 0) header_->setHeight(layout->relHeight(headerHeight, layoutRect));
     double panelWidth = header_->width();
 
     paper_ = uiFactory->getScale9Image("rankingsBackground");

@@ -22,9 +22,11 @@ public:
 
     explicit DecorativePaperBackground(bool drawTitle = true);
 
-    // width and height in percent of layoutRect. Needs the services (attach first).
+    // width and height in percent of layoutRect. Needs the services (attach first). A
+    // headerHeight above 0 (percent of layoutRect's height) makes the header that high, as a thin
+    // rail over a wide paper; otherwise it keeps its picture's proportions.
     void create(double width, double height, const engine::Rectangle& layoutRect, const std::string& title,
-                bool addFlag = false);
+                bool addFlag = false, double headerHeight = 0);
 
     const bool drawTitle;
     // The title's text field when one is drawn.
