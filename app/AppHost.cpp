@@ -173,14 +173,13 @@ void AppHost::updateViewport() {
 }
 
 bool AppHost::untilReached() {
-    constexpr double kAfterEvent = 0.5;
     if (!untilAt_ && !untilHeard_.connected() && game_ && game_->root()) {
         untilHeard_ =
             game_->root()->container().dispatcher().addEventListener(options_.until, [this](engine::Event&) {
                 if (!untilAt_) untilAt_ = gameTime_;
             });
     }
-    return untilAt_ && gameTime_ + 1e-9 >= *untilAt_ + kAfterEvent && network_.http().pending() == 0 &&
+    return untilAt_ && gameTime_ + 1e-9 >= *untilAt_ + options_.linger && network_.http().pending() == 0 &&
            background_.pending() == 0;
 }
 
@@ -188,6 +187,7 @@ void AppHost::stop() {
     afterFrame_ = nullptr;
     background_.cancelAll();
     untilHeard_.reset();
+    waitListeners_.clear();
     game_.reset();
     scene_.reset();
     subscriptions_.clear();
@@ -284,12 +284,37 @@ void AppHost::pushStep(const InputStep& step) {
                 std::fprintf(stderr, "thanecraft: input script: no alert button %d to press\n", step.button);
         }
         break;
+    case InputStep::Kind::Wait: // replayScript holds the script; nothing to push
+        break;
     }
 }
 
+void AppHost::listenForWaits() {
+    if (!waitListeners_.empty() || !game_ || !game_->root()) return;
+    engine::EventDispatcher& dispatcher = game_->root()->container().dispatcher();
+    std::set<std::string> events;
+    for (const InputStep& step : script_)
+        if (step.kind == InputStep::Kind::Wait) events.insert(step.text);
+    for (const std::string& type : events)
+        waitListeners_.push_back(
+            dispatcher.addEventListener(type, [this, type](engine::Event&) { heard_.insert(type); }));
+}
+
 void AppHost::replayScript() {
-    while (nextStep_ < script_.size() && script_[nextStep_].t <= gameTime_ + 1e-9)
+    listenForWaits();
+    while (nextStep_ < script_.size()) {
+        const InputStep& step = script_[nextStep_];
+        const double due = step.t + scriptDelay_;
+        if (due > gameTime_ + 1e-9) break;
+        if (step.kind == InputStep::Kind::Wait) {
+            // Held until the event has come and the network is quiet; later steps move on as long.
+            if (!heard_.count(step.text) || network_.http().pending() != 0) break;
+            scriptDelay_ += gameTime_ - due;
+            ++nextStep_;
+            continue;
+        }
         pushStep(script_[nextStep_++]);
+    }
 }
 
 void AppHost::pumpEvents() {

@@ -68,6 +68,8 @@ private:
     SDL_Point designToWindow(float x, float y) const;
     // --until: the event has come, the time after it has passed and the network is quiet.
     bool untilReached();
+    // The events the script waits for, heard from the moment the game exists.
+    void listenForWaits();
 
     Options options_;
     game::DeploymentSettings settings_;
@@ -75,6 +77,9 @@ private:
     engine::BackgroundTasks background_; // decoding and storing pictures off the frame loop
     std::vector<InputStep> script_;      // taps split into a press and a release
     size_t nextStep_ = 0;
+    double scriptDelay_ = 0;      // game seconds the script's waits have held it
+    std::set<std::string> heard_; // events of the script's waits that the game has sent
+    std::vector<engine::Subscription> waitListeners_;
     bool sdlUp_ = false;
     std::unique_ptr<engine::RenderWindow> window_;
     std::shared_ptr<engine::Stage> stage_;

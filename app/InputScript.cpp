@@ -42,7 +42,8 @@ std::string parseLine(const std::string& line, InputStep& step) {
     static const std::pair<const char*, InputStep::Kind> textKinds[] = {
         {"key", InputStep::Kind::Key},
         {"text", InputStep::Kind::Text},
-        {"screenshot", InputStep::Kind::Screenshot}};
+        {"screenshot", InputStep::Kind::Screenshot},
+        {"wait", InputStep::Kind::Wait}};
     int found = 0;
     for (auto [name, kind] : pointKinds) {
         if (!j.contains(name)) continue;
@@ -68,7 +69,7 @@ std::string parseLine(const std::string& line, InputStep& step) {
             return "\"alert\" needs a button number from 0 to 9";
         step.button = static_cast<int>(j["alert"].get<long long>());
     }
-    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot, alert";
+    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot, alert, wait";
     return {};
 }
 

@@ -6,11 +6,11 @@ namespace app {
 
 // One step of a timed input script: what a person would do at game time `t`.
 struct InputStep {
-    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot, Alert };
+    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot, Alert, Wait };
     double t = 0;
     Kind kind = Kind::Tap;
     float x = 0, y = 0; // design-stage units (480 x 320 stage)
-    std::string text;   // key name, typed text or screenshot file
+    std::string text;   // key name, typed text, screenshot file or the event waited for
     int button = 0;     // Alert: the button of the open native alert to press (headless runs)
 };
 
@@ -23,6 +23,11 @@ struct InputScriptResult {
 // JSON lines such as {"t": 2.5, "tap": [240, 160]}, {"t": 6, "screenshot": "a.png"} or
 // {"t": 1, "alert": 0} (press the first button of the native alert on screen), in time order
 // (equal times keep their order). Blank lines and lines starting with '#' are skipped.
+//
+// {"t": 1, "wait": "NAVIGATION_COMPLETE"} holds the script from its time until the game has sent
+// that event (at any time since the start) and no request is in flight; the steps after it are
+// timed from the moment the wait ended, so a script can act on a screen however long the network
+// took to bring it.
 InputScriptResult parseInputScript(const std::string& content);
 InputScriptResult loadInputScript(const std::string& file);
 

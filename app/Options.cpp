@@ -50,6 +50,7 @@ bool isHttpAddress(const std::string& url) {
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
+    bool lingerGiven = false;
     auto fail = [&r](std::string why) {
         r.ok = false;
         r.error = std::move(why);
@@ -113,12 +114,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !isEventType(v))
                 return fail("--until needs an event type such as NAVIGATION_COMPLETE");
             r.options.until = v;
+        } else if (a == "--linger") {
+            double s = 0;
+            if (!value(v) || !parseDouble(v, s) || s < 0 || s > 3600)
+                return fail("--linger needs a number of seconds from 0 to 3600");
+            r.options.linger = s;
+            lingerGiven = true;
         } else {
             return fail("unknown option: " + a);
         }
     }
     if (!r.options.until.empty() && !r.options.demo.empty())
         return fail("--until works with the game, not a demo");
+    if (lingerGiven && r.options.until.empty()) return fail("--linger goes with --until");
     return r;
 }
 
@@ -153,6 +161,8 @@ std::string usage(const std::string& program) {
                        have passed and no request is in flight; with --seconds or --frames as the
                        limit, reaching it first exits with status 1
   --stats FILE         write each frame's times and draw counts as JSON lines, and a summary
+  --linger S           with --until: S seconds of game time after EVENT instead of 0.5 (a
+                       picture of a screen whose entrance has finished)
   --help               this text
 )";
 }

@@ -23,6 +23,7 @@ struct Options {
     std::string device;       // "phone", "tablet" or empty (decided by the screen)
     std::string until;        // quit once the game has sent this event and gone quiet
     std::string stats;        // frame figures, one JSON line per frame (see FrameStats)
+    double linger = 0.5;      // with until: game seconds that pass after the event before quitting
 };
 
 struct ParseResult {

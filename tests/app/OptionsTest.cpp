@@ -39,6 +39,8 @@ TEST(Options, GoodArguments) {
     EXPECT_EQ(r.options.demo, "kit");
     EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE"}).options.until, "NAVIGATION_COMPLETE");
     EXPECT_EQ(r.options.stats, "frames.jsonl");
+    EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE"}).options.linger, 0.5);
+    EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE", "--linger", "5"}).options.linger, 5);
 }
 
 TEST(Options, BadArgumentsAreRefused) {
@@ -62,6 +64,9 @@ TEST(Options, BadArgumentsAreRefused) {
         {"--until", "home"},
         {"--until", "NAVIGATION_COMPLETE", "--demo", "kit"},
         {"--stats"},
+        {"--linger", "5"},
+        {"--until", "NAVIGATION_COMPLETE", "--linger", "-1"},
+        {"--until", "NAVIGATION_COMPLETE", "--linger", "soon"},
     };
     for (const auto& args : bad) {
         auto r = parseOptions(args);
@@ -79,15 +84,18 @@ TEST(InputScript, ParsesStepsInTimeOrder) {
 {"t": 4, "key": "5"}
 {"t": 5, "text": "abc"}
 {"t": 6, "screenshot": "file.png"}
+{"t": 6, "wait": "NAVIGATION_COMPLETE"}
 )");
     ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(r.steps.size(), 6u);
+    ASSERT_EQ(r.steps.size(), 7u);
     EXPECT_EQ(r.steps[0].kind, app::InputStep::Kind::Tap);
     EXPECT_FLOAT_EQ(r.steps[0].x, 240);
     EXPECT_EQ(r.steps[1].kind, app::InputStep::Kind::Down); // equal times keep file order
     EXPECT_EQ(r.steps[2].kind, app::InputStep::Kind::Move);
     EXPECT_EQ(r.steps[3].text, "5");
     EXPECT_EQ(r.steps[5].text, "file.png");
+    EXPECT_EQ(r.steps[6].kind, app::InputStep::Kind::Wait);
+    EXPECT_EQ(r.steps[6].text, "NAVIGATION_COMPLETE");
 }
 
 TEST(InputScript, BadLinesNameTheLine) {
@@ -98,6 +106,8 @@ TEST(InputScript, BadLinesNameTheLine) {
         {"{\"t\": 1, \"tap\": [1]}", "line 1"},
         {"{\"t\": 1, \"tap\": [1, 2], \"up\": [1, 2]}", "line 1"},
         {"{\"t\": 1, \"text\": \"\"}", "line 1"},
+        {"{\"t\": 1, \"wait\": \"\"}", "line 1"},
+        {"{\"t\": 1, \"wait\": 3}", "line 1"},
         {"not json", "line 1"},
         {"{\"t\": 1, \"key\": \"Enterr\"}", "line 1: \"Enterr\" is no key name"},
         {"{\"t\": 1, \"tap\": " + std::string(100000, '[') + "}", "line 1"}, // refused at level 65

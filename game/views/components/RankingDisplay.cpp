@@ -46,8 +46,11 @@ void RankingDisplay::drawLocalPlayerDescription(double w, double h) {
     background->setTouchable(false);
     addChild(background);
 
-    rankTF = uiFactory->getTF(std::to_string(player->rank), 0, kRankWidth * w, kTextHeight * h, false, {},
-                              "Myriad");
+    // A record that is no ranking row (a player without friends in the game) has no rank to show.
+    const bool ranked = !player->rankType.empty();
+    rankTF = uiFactory->getTF(ranked ? std::to_string(player->rank) : "", 0, kRankWidth * w, kTextHeight * h,
+                              false, {}, "Myriad");
+    rankTF->setColor(OWN_COLOR);
     rankTF->setPosition(0, kTextTop * h);
     addChild(rankTF);
 
@@ -77,7 +80,8 @@ void RankingDisplay::drawLocalPlayerDescription(double w, double h) {
                       false, kIconSideMargin * h, kIconTopMargin * h);
     addChild(powerIcon);
 
-    const std::string power = (player->rankTime == "alltime" ? "" : "+") + std::to_string(player->power);
+    const bool gain = ranked && player->rankTime != "alltime";
+    const std::string power = (gain ? "+" : "") + std::to_string(player->power);
     powerTF = uiFactory->getTF(power, 0, kPowerWidth * w, kTextHeight * h, false, {}, "MyriadBold");
     powerTF->setColor(OWN_COLOR);
     powerTF->setHAlign(engine::HAlign::Left);

@@ -17,7 +17,8 @@ class ShortPlayerInfo;
 
 // The tablet home screen's summary of the local player: a band with the rank, the picture in a
 // gold frame, the name and the power. setPlayer keeps the record; drawLocalPlayerDescription
-// draws it (nothing without one). A record without a picture address shows the empty frame.
+// draws it (nothing without one). A record without a picture address shows the empty frame; one
+// that is no ranking row (made from the player alone) shows no rank, and its power without "+".
 class RankingDisplay : public BaseComponent {
 public:
     static constexpr std::uint32_t OWN_COLOR = 0xD42800;

@@ -212,6 +212,7 @@ void HomeScreen::addPromoButton() {
     promoButton = uiFactory->getBaseButton(assetsController->getImage("promoBut"));
     promoButton->validate();
     layout->putInRect(*promoButton, engine::Rectangle{47, 2, 15, 11});
+    promoButton->validate(); // a button takes its new size when validated
     const double w = promoButton->width() / promoButton->scaleX();
     const double h = promoButton->height() / promoButton->scaleY();
     auto label =
@@ -254,6 +255,7 @@ std::shared_ptr<BaseButton> HomeScreen::makeRewardCoin(double heightPercent) {
     auto coin = uiFactory->getBaseButton(assetsController->getImage("facebookCoinReward"));
     coin->validate();
     layout->proportionHeightScale(*coin, {}, heightPercent);
+    coin->validate(); // a button takes its new size when validated
     const double h = coin->height() / coin->scaleY();
     const double w = coin->width() / coin->scaleX();
     std::string reward = gameModel && gameModel->facebookLoginReward ? *gameModel->facebookLoginReward : "";

@@ -34,18 +34,19 @@ namespace {
 
 // Places in percent of the visible viewport.
 constexpr double kPanelTop = 16, kPanelWidth = 28, kPanelHeight = 35, kPanelMargin = 2;
-const Rectangle kScrollRect{11, 51, 78, 47};     // the lower half
+const Rectangle kScrollRect{11, 55, 78, 43};     // the lower half, under the logo text
 const Rectangle kUnrolledRect{-3, -3, 106, 106}; // beyond the whole screen
 const Rectangle kBandRect{0, 67, 100, 33};       // under the own row when unrolled
-const Rectangle kBackRect{84, 77, 14, 20};
-constexpr double kOwnRowRolledTop = 53; // the own row on the rolled-down scroll
+const Rectangle kBackRect{84, 73, 14, 25};
+constexpr double kBackPictureShare = 0.68; // of the back button's height, the arrow
+constexpr double kOwnRowRolledTop = 57.5;  // the own row on the rolled-down scroll
 constexpr double kOwnRowUnrolledX = 2, kOwnRowUnrolledTop = 70;
-constexpr double kScrollButtonW = 34, kScrollButtonH = 13, kScrollButtonTop = 82.5;
-constexpr double kPromptLineTop = 56, kPromptLineH = 9, kCoinH = 12;
-constexpr double kLoginW = 30, kLoginH = 12, kLoginTop = 69;
-constexpr double kNeverPostTop = 85, kNeverPostH = 6;
-constexpr double kFlagWidth = 62, kFlagOverlap = 0.08; // the flag's top under the logo's
-constexpr double kKnightOverhang = 0.3;                // of its width, beyond the side edge
+constexpr double kScrollButtonW = 34, kScrollButtonH = 12, kScrollButtonTop = 84.5;
+constexpr double kPromptLineTop = 60, kPromptLineH = 9, kCoinH = 12;
+constexpr double kLoginW = 30, kLoginH = 12, kLoginTop = 72;
+constexpr double kNeverPostTop = 87, kNeverPostH = 6;
+constexpr double kFlagWidth = 40, kFlagOverlap = 0.1; // between the tiles, its top under the logo's
+constexpr double kKnightOverhang = 0.3;               // of its width, beyond the side edge
 
 constexpr std::uint32_t kRewardTextColor = 0xB61509;
 constexpr std::uint32_t kLabelColor = 0xD42800;
@@ -209,12 +210,17 @@ void PhoneHomeScreen::addRankingComponents() {
     layout->setToRelativeRectangle(*band, kBandRect);
     band->setTouchable(false);
     rankingsContainer->addChild(band);
+    // The arrow above, the word under it: the whole corner is the button.
     auto backPicture = assetsController->getImage("profileBackButton");
     backPicture->setTouchable(false);
-    layout->putInRect(*backPicture, Rectangle(kBackRect));
+    layout->putInRect(*backPicture, Rectangle{kBackRect.x, kBackRect.y, kBackRect.width,
+                                              kBackRect.height * kBackPictureShare});
     rankingsContainer->addChild(backPicture);
-    backButton = uiFactory->getDefaultButton(locale->getString("back"), kBackRect.width, kBackRect.height,
-                                             true, {}, "empty_texture", "empty_texture");
+    {
+        auto labelBox = uiFactory->labelRectScope({0, kBackPictureShare, 1, 1 - kBackPictureShare});
+        backButton = uiFactory->getDefaultButton(locale->getString("back"), kBackRect.width, kBackRect.height,
+                                                 true, {}, "empty_texture", "empty_texture");
+    }
     backButton->setPosition(layout->relX(kBackRect.x), layout->relY(kBackRect.y));
     backButton->setTouchable(false);
     rankingsContainer->addChild(backButton);

@@ -30,8 +30,8 @@ namespace {
 // Places in percent of the visible viewport.
 constexpr double kPanelTop = 15.5, kPanelWidth = 26, kPanelHeight = 24, kPanelMargin = 3;
 constexpr double kPaperX = 3, kPaperTop = 41, kPaperWidth = 94, kPaperHeight = 55, kPaperRail = 6;
-const Rectangle kSummaryRect{7, 87, 64, 10};
-constexpr double kBadgeX = 76, kBadgeTop = 83;
+const Rectangle kSummaryRect{14, 87, 58, 10}; // right of the logout button
+constexpr double kBadgeX = 76, kBadgeTop = 84;
 constexpr double kPromptTop = 54, kPromptLineH = 7, kPromptGap = 1.5, kCoinH = 10;
 constexpr double kLoginW = 26, kLoginH = 10;
 constexpr std::uint32_t kWarningColor = 0xB61509;

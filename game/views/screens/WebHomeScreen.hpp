@@ -10,7 +10,7 @@ namespace game {
 class WebHomeScreen : public HomeScreen {
 public:
     static constexpr double RANKINGS_DELAY = 0.5;
-    static constexpr double BADGE_HEIGHT = 17; // percent of the viewport's height
+    static constexpr double BADGE_HEIGHT = 15; // percent of the viewport's height
 
     void create() override;
 

@@ -75,6 +75,7 @@ void RankingListItemRenderer::initialize() {
 
     rankingTF = userInterfaceFactory->getTF("", 0, g.rankWidth * w, g.rankHeight * h, false);
     rankingTF->setPosition(0, g.rankTop * h);
+    if (localPlayer_ && g.localNameColor) rankingTF->setColor(LOCAL_PLAYER_COLOR);
     addChild(rankingTF);
 
     imgBg = assetsController->getImage("profilePicBg");
