@@ -80,6 +80,10 @@ void SessionTest::start() {
                 c.make<game::BattleScreenMediator>();
                 tutorialController = c.make<game::TutorialController>();
             }
+            if (withHome) {
+                rankings = c.make<game::RankingController>();
+                homeMediator = c.make<game::HomeScreenMediator>();
+            }
             // Its services are given before the start, so the session controller's own wiring
             // (the language report) is what the tests see.
             game::LocaleController::Services locale;

@@ -10,11 +10,13 @@
 #include "game/controllers/LocalDataController.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/NavigationController.hpp"
+#include "game/controllers/RankingController.hpp"
 #include "game/controllers/SocialController.hpp"
 #include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UserController.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/events/NavigationEvent.hpp"
+#include "game/mediators/HomeScreenMediator.hpp"
 #include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/SocialModel.hpp"
@@ -117,6 +119,7 @@ public:
     bool realWindows = false;                       // the game's own windows instead of FakeWindows
     bool withSocial = false;                        // the social and battle controllers too
     bool withBattle = false;                        // also the tutorial and the battle mediators
+    bool withHome = false;                          // the ranking controller and home's mediator too
     engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
     engine::SocialNetwork* socialInUse() { return socialNetwork ? socialNetwork : &social; }
     std::vector<std::shared_ptr<FakeWindow>> windows;
@@ -133,6 +136,8 @@ public:
     std::shared_ptr<game::SocialController> socialController;     // when withSocial
     std::shared_ptr<game::BattleController> battleController;     // when withSocial
     std::shared_ptr<game::TutorialController> tutorialController; // when withBattle
+    std::shared_ptr<game::RankingController> rankings;            // when withHome
+    std::shared_ptr<game::HomeScreenMediator> homeMediator;       // when withHome
 
 private:
     struct Dispatched {

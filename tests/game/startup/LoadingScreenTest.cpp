@@ -10,6 +10,7 @@
 #include "game/events/NavigationEvent.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/views/screens/HomeScreen.hpp"
+#include "game/views/screens/ProfileScreen.hpp"
 #include "tests/game/LocaleServer.hpp"
 
 using game::GameModel;
@@ -206,12 +207,14 @@ TEST_F(LoadingScreenTest, HandOverByTimer) {
     EXPECT_TRUE(root->handedOver());
     seconds(0.1);
     EXPECT_EQ(heard.back(), "ADD_MAIN_MENU");
-    // 0.2 s after the home request the loading parts are gone; the logo stays for the home screen.
+    // 0.2 s after the home request the loading parts are gone; the logo stays for the home screen,
+    // which has taken it.
     seconds(0.1);
     for (const char* name :
          {"background", "caption", "answerValue", "answerLabel", "question", "progressBar"})
         EXPECT_EQ(root->childByName(name), nullptr) << name;
-    EXPECT_EQ(root->childByName("logo"), root->getLogoText());
+    ASSERT_TRUE(root->getLogoText());
+    EXPECT_NE(dynamic_cast<game::HomeScreen*>(root->getLogoText()->parent()), nullptr);
     seconds(2); // nothing is sent twice
     EXPECT_EQ(heard, (std::vector<std::string>{"LOAD_GAME_CONFIG", "NAVIGATE_TO_VIEW", "ADD_MAIN_MENU"}));
 }
@@ -303,4 +306,38 @@ TEST_F(LoadingScreenTest, TheHandOverOpensTheHomeScreenAndALanguageLoadBuildsItA
     ASSERT_EQ(screens.numChildren(), 1u);
     EXPECT_NE(screens.childAt(0), home);
     EXPECT_NE(std::dynamic_pointer_cast<game::HomeScreen>(screens.childAt(0)), nullptr);
+}
+
+TEST_F(LoadingScreenTest, HomeBorrowsTheLogoAndGivesItBackAsItWas) {
+    loadAndListen();
+    seconds(2.5);
+    const std::shared_ptr<engine::Image> logo = root->getLogoText();
+    engine::Sprite& screens = root->layer("subView");
+    ASSERT_EQ(screens.numChildren(), 1u);
+    auto home = std::dynamic_pointer_cast<game::HomeScreen>(screens.childAt(0));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(logo->parent(), home.get());
+    // Its move into the title's place: 0.225 times the asset scale factor, at 48 % of the height.
+    EXPECT_NEAR(logo->scaleX(), 0.225 * assets->scaleFactor(), 1e-9);
+    const double y = logo->y();
+
+    // Home built anew takes the same picture where the last one left it.
+    localise("en");
+    seconds(0.2);
+    auto again = std::dynamic_pointer_cast<game::HomeScreen>(screens.childAt(0));
+    ASSERT_TRUE(again);
+    ASSERT_NE(again, home);
+    EXPECT_EQ(root->getLogoText(), logo);
+    EXPECT_EQ(logo->parent(), again.get());
+    EXPECT_FALSE(logo->isDisposed());
+    EXPECT_NEAR(logo->y(), y, 1e-9);
+
+    // Another screen: the logo waits off the display, kept by the root.
+    game::NavigationEvent away(game::NavigationEvent::NAVIGATE_TO_VIEW, false,
+                               engine::ViewClass::of<game::ProfileScreen>());
+    root->container().dispatcher().dispatchEvent(away);
+    seconds(0.5);
+    EXPECT_EQ(logo->parent(), nullptr);
+    EXPECT_FALSE(logo->isDisposed());
+    EXPECT_EQ(logo->filter(), nullptr);
 }
