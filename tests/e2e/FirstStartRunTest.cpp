@@ -97,11 +97,14 @@ TEST(FirstStartRun, SignsInAsAGuestAndReachesTheHomeScreen) {
     EXPECT_EQ(store["sessionId"], "local-session");
     EXPECT_EQ(store["FILE_CACHE_VER_KEY"], "1") << "the loading ran to its end";
 
-    // The home screen: the loading background with its sky is gone, the logo stays.
+    // The home screen (the tablet layout at this size and the desktop's pixel density): the paper
+    // of its lower half lies where the loading screen had grass.
     auto decoded = engine::ImageCodec::decodeFile(shot.string());
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     const engine::Bitmap& frame = *decoded.bitmap;
-    uint32_t top = frame.pixel(480, 10);
-    int r = int(top >> 24 & 0xFF), b = int(top >> 8 & 0xFF);
-    EXPECT_GT(r, b) << "no sky at the top";
+    uint32_t paper = frame.pixel(200, 560);
+    int r = int(paper >> 24 & 0xFF), g = int(paper >> 16 & 0xFF), b = int(paper >> 8 & 0xFF);
+    EXPECT_GT(r, 200) << "no paper: " << r << "," << g << "," << b;
+    EXPECT_GT(g, 180);
+    EXPECT_GT(r, b + 20);
 }

@@ -77,7 +77,7 @@ bool HomeScreen::offersPromo(const GameModel& model) {
 
 void HomeScreen::addLogo() {
     gameLogo = std::make_shared<engine::Sprite>();
-    gameLogo->addChild(assetsController->getImage("logoChars"));
+    gameLogo->addChild(assetsController->getImage(LOGO_CHARS));
     gameLogo->setTouchable(false);
     addChild(gameLogo);
     layout->putInRect(*gameLogo, engine::Rectangle{(100 - kLogoBox) / 2, LOGO_Y, kLogoBox, kLogoBox});

@@ -63,6 +63,8 @@ public:
     static constexpr double LOGO_RISE_TIME = 0.5;
     static constexpr double LOGO_FLOAT_TIME = 3;
     static constexpr double FADE_TIME = 0.5;
+    // The logo characters: an external picture, added to the asset store at start-up.
+    static constexpr const char* LOGO_CHARS = "logoChars";
 
     void inject(engine::Container& container) override;
 
