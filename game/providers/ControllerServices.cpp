@@ -144,7 +144,7 @@ ControllerServices::ControllerServices(engine::Container& c, PlatformServices& p
         NavigationEvent::NAVIGATE_TO_VIEW, [&sound](engine::Event& e) { sound.onNavigateToView(e); }));
 
     // A deployment may sign the player in through the social network the first time home is asked
-    // for, unless already signed in: on the desktop nothing else in the game asks for it yet.
+    // for, unless already signed in (local play; home's login prompt asks for it too).
     if (platform.settings.socialSignInAtStart) {
         CommController& comm = c.get<CommController>();
         GameModel& game = c.get<GameModel>();

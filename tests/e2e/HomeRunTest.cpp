@@ -91,6 +91,10 @@ struct Shot {
     bool tablet;
 };
 
+void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.name;
+}
+
 // Home as each kind of player sees it on each layout once its entrance is over: the logo and its
 // text in place, the tiles with the hearts, and the ranking, the friends to invite or the login
 // prompt. The pictures are for a person to look at (docs/ holds copies); the checks here are the

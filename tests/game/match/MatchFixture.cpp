@@ -135,14 +135,6 @@ void MatchTest::startMatch(const std::string& variant, PlayerScript script, cons
         types.emplace_back(type);
     for (const std::string& type : types)
         listeners_.push_back(dispatcher().addEventListener(type, [this](engine::Event& e) { record(e); }));
-    // The home screen's part: the lobby over home while a match is made.
-    listeners_.push_back(
-        dispatcher().addEventListener(MainGameEvent::CONQUEST_ENTER_MATCHMAKING, [this](engine::Event&) {
-            if (!homeMediator->homeScreen()) return;
-            auto window = std::make_shared<game::LobbyWindow>();
-            lobby = window;
-            homeMediator->homeScreen()->addChild(window);
-        }));
     for (const char* type : {MainGameEvent::START_TERR_SELECTION, game::QuestionEvent::NEW_QUESTION_RECEIVED})
         listeners_.push_back(
             dispatcher().addEventListener(type, [this](engine::Event& e) { playPlayer(e); }));
@@ -178,6 +170,8 @@ void MatchTest::push(const json& message) {
 void MatchTest::frame() {
     scene->frames(1);
     sync();
+    // The lobby that home's mediator put up, once its own mediator has it.
+    if (lobbyMediator->window()) lobby = lobbyMediator->window();
 }
 
 void MatchTest::run(double seconds) {

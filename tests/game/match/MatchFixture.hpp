@@ -61,8 +61,8 @@ struct PlayerScript {
 // conquest screens' mediators in a started container, and the game's own windows. The server's
 // socket scripts wait on a clock that follows the test's (DevServer::stepClock after each frame
 // that sent a line or reached a server wait), so every line arrives in the frame it would in a
-// real run. The home screen's part (the lobby put up on "CONQUEST_ENTER_MATCHMAKING") is played
-// by the fixture; a PlayerScript plays the local player.
+// real run. Home's mediator puts the lobby up on "CONQUEST_ENTER_MATCHMAKING"; a PlayerScript
+// plays the local player.
 //
 //     startMatch();                      // signed in, on the home screen
 //     send(MainGameEvent::START_CONQUEST_GAME_REQUEST);

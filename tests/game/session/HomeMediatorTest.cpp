@@ -12,6 +12,7 @@
 #include "game/views/components/ConquestPanel.hpp"
 #include "game/views/components/DynamicList.hpp"
 #include "game/views/list/rankings/RankingListItemRenderer.hpp"
+#include "game/views/screens/BattleLobbyScreen.hpp"
 #include "game/views/screens/HomeScreen.hpp"
 #include "game/views/screens/PhoneHomeScreen.hpp"
 
@@ -174,6 +175,11 @@ TEST_F(HomeMediatorTest, ASocialPlayerWithFriendsSeesTheirAllTimePowerRanking) {
     send(MainGameEvent::FRIENDS_LIST_LOADED);
     settle();
     EXPECT_EQ(actions().size(), asked);
+    // The unlocked tile leads to the battle lobby.
+    send(MainGameEvent::GOTO_BATTLE_LOBBY_REQUEST);
+    advance(0.2);
+    EXPECT_TRUE(navigation->currentView().is<game::BattleLobbyScreen>());
+    EXPECT_FALSE(homeMediator->homeScreen());
 }
 
 TEST_F(HomeMediatorTest, ASocialPlayerWithoutFriendsInTheGameGetsThemToInvite) {
