@@ -15,6 +15,7 @@
 #include "game/views/screens/BattleLobbyScreen.hpp"
 #include "game/views/screens/HomeScreen.hpp"
 #include "game/views/screens/PhoneHomeScreen.hpp"
+#include "game/views/windows/LobbyWindow.hpp"
 
 using game::MainGameEvent;
 using session_test::json;
@@ -287,6 +288,10 @@ TEST_F(HomeMediatorTest, TheMatchmakingWindowTakesTheRankingsPlaceUntilItIsOff) 
         send(MainGameEvent::DISABLE_CONQUEST_PANEL);
         send(MainGameEvent::CONQUEST_ENTER_MATCHMAKING);
         run(1.5);
+        ASSERT_GT(screen().lobbyContainer()->numChildren(), 0u) << ending;
+        EXPECT_TRUE(std::dynamic_pointer_cast<game::LobbyWindow>(
+            screen().lobbyContainer()->childAt(screen().lobbyContainer()->numChildren() - 1)))
+            << ending;
         EXPECT_FALSE(screen().rolledScroll()->visible()) << ending;
         EXPECT_FALSE(screen().localPlayerRanking->visible()) << ending;
         EXPECT_TRUE(shown(*screen().backdrop())) << ending;
