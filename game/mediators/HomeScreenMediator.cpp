@@ -6,7 +6,6 @@
 #include "game/controllers/CommController.hpp"
 #include "game/controllers/RankingController.hpp"
 #include "game/events/MainGameEvent.hpp"
-#include "game/events/NavigationEvent.hpp"
 #include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/Player.hpp"
@@ -16,7 +15,6 @@
 #include "game/views/components/BattlePanel.hpp"
 #include "game/views/components/ConquestPanel.hpp"
 #include "game/views/components/DynamicList.hpp"
-#include "game/views/screens/BattleLobbyScreen.hpp"
 #include "game/views/windows/LobbyWindow.hpp"
 
 namespace game {
@@ -82,7 +80,6 @@ void HomeScreenMediator::viewAdded(const std::shared_ptr<HomeScreen>& view) {
         view->battlePanel->setNotifications(battleModel_->battleNotificationCnt);
 
     eventMap.addMap(d, MainGameEvent::FACEBOOK_LOGIN_REQUEST, this, &M::onLoginRequest);
-    eventMap.addMap(d, MainGameEvent::GOTO_BATTLE_LOBBY_REQUEST, this, &M::onBattleLobbyRequest);
     eventMap.addMap(d, MainGameEvent::LOGGED_IN_FACEBOOK, this, &M::onLoggedIn);
     eventMap.addMap(d, MainGameEvent::LOGOUT, this, &M::onLoggedIn);
 
@@ -153,15 +150,6 @@ void HomeScreenMediator::showFriends() {
 
 void HomeScreenMediator::onLoginRequest(engine::Event&) {
     if (commController) commController->facebookLogin();
-}
-
-void HomeScreenMediator::onBattleLobbyRequest(engine::Event&) {
-    // Stands in for the battle controller, which is to open the lobby; a second request for the
-    // lobby, once it does, is dropped by the navigation.
-    if (!dispatcher) return;
-    NavigationEvent lobby(NavigationEvent::NAVIGATE_TO_VIEW, false,
-                          engine::ViewClass::of<BattleLobbyScreen>());
-    dispatcher->dispatchEvent(lobby);
 }
 
 void HomeScreenMediator::onLoggedIn(engine::Event&) {

@@ -68,7 +68,6 @@ private:
     void onDisablePanels(engine::Event& e);
     void onConquestCancelled(engine::Event& e);
     void onLoginRequest(engine::Event& e);
-    void onBattleLobbyRequest(engine::Event& e);
     void onLoggedIn(engine::Event& e);
     void onRankingsUpdated(engine::Event& e);
     void onRankLoadingStarted(engine::Event& e);
