@@ -5,6 +5,7 @@
 #include "engine/wiring/TypeName.hpp"
 #include "game/controllers/WindowController.hpp"
 #include "game/views/windows/AlertWindow.hpp"
+#include "game/views/windows/BattleEndTurnWindow.hpp"
 #include "game/views/windows/ConfirmWindow.hpp"
 #include "game/views/windows/ConquestPlusWindow.hpp"
 #include "game/views/windows/NoNetWindow.hpp"
@@ -18,6 +19,7 @@ void MiniMediators::inject(engine::Container& c) {
     serve<AlertWindow>(c);
     serve<NoNetWindow>(c);
     serve<ConfirmWindow>(c);
+    serve<BattleEndTurnWindow>(c);
     serve<ConquestPlusWindow>(c);
 }
 

@@ -8,10 +8,10 @@ namespace game {
 
 class WindowController;
 
-// Builds the small windows (alert, no-network, confirm, get-lives) when they reach the window layer
-// (their create) and destroys them when they leave it; the windows wire their own buttons and send
-// their own events. A window whose build fails is reported and taken off the layer, so that its
-// shade blocks nothing.
+// Builds the small windows (alert, no-network, confirm, get-lives, and the battle's end-of-turn
+// overlay) when they are attached under the root (their create) and destroys them when they
+// leave; the windows wire their own buttons and send their own events. A window whose build
+// fails is reported and taken off the layer, so that its shade blocks nothing.
 class MiniMediators : public engine::Injectable {
 public:
     void inject(engine::Container& container) override;

@@ -14,6 +14,7 @@
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/controllers/UserInterfaceFactory.hpp"
+#include "game/controllers/WindowController.hpp"
 #include "game/data/BoosterInfo.hpp"
 #include "game/data/Question.hpp"
 #include "game/data/QuestionSummary.hpp"
@@ -23,6 +24,7 @@
 #include "game/models/BattleModel.hpp"
 #include "game/models/UnitModel.hpp"
 #include "game/utils/FadeUtil.hpp"
+#include "game/utils/TextEffects.hpp"
 #include "game/views/battlecomponents/BattleAvatarPanel.hpp"
 #include "game/views/battlecomponents/King.hpp"
 #include "game/views/battlecomponents/Soldier.hpp"
@@ -33,6 +35,9 @@
 #include "game/views/components/QuestionDisplay.hpp"
 #include "game/views/components/RatingButtons.hpp"
 #include "game/views/components/TimerPanel.hpp"
+#include "game/views/components/TutorialMessage.hpp"
+#include "game/views/windows/BattleEndTurnWindow.hpp"
+#include "game/views/windows/RecruitBoosterWindow.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -774,8 +779,58 @@ void BattleScreen::updateBezier() {
 
 // ---- lifetime ---------------------------------------------------------------------------------
 
+// ---- tutorial and windows ---------------------------------------------------------------------
+
+void BattleScreen::showTutorialMessage(const TutorialEvent& event) {
+    if (!layout) return;
+    hideTutorial();
+    auto message = std::make_shared<TutorialMessage>(event.title, event.text);
+    addChild(message);
+    message->draw();
+    const engine::Rectangle& vp = layout->visVP;
+    const double width = message->background() ? message->background()->width() : message->width();
+    message->setPosition(vp.x + (vp.width - width) / 2, vp.y + layout->relHeight(TUTORIAL_TOP));
+    tutorialMessage_ = message;
+    showTutorialArrows(event.id);
+}
+
+void BattleScreen::hideTutorial() {
+    // The message leaves the screen by itself once faded out.
+    if (auto message = std::move(tutorialMessage_)) message->hideAndDestroy();
+}
+
+void BattleScreen::showRecruitBoosterWindow(int unitsAvailable, int unitsMax, std::int64_t goldPrice,
+                                            std::int64_t diamondsPrice) {
+    if (!windowController) {
+        engine::reportError("BattleScreen", "no window service for the recruit window");
+        return;
+    }
+    hideRecruitBoosterWindow();
+    auto window = std::make_shared<RecruitBoosterWindow>(unitsAvailable, unitsMax, goldPrice, diamondsPrice);
+    windowController->displayWindow(window);
+    window->create();
+    prelimSummaryWindow_ = window;
+}
+
+void BattleScreen::hideRecruitBoosterWindow() {
+    if (auto window = std::move(prelimSummaryWindow_)) RecruitBoosterWindow::release(window);
+}
+
+void BattleScreen::addEndTurnWindow(bool hasNextBattle, const std::string& opponentName, bool pokePlayer,
+                                    bool canPoke) {
+    if (endTurnWindow_) endTurnWindow_->removeFromParent(true);
+    endTurnWindow_ = std::make_shared<BattleEndTurnWindow>(hasNextBattle, opponentName, pokePlayer, canPoke);
+    addChild(endTurnWindow_);
+    if (moneyPanel) {
+        if (textEffects && moneyPanel->goldTF()) textEffects->stop(*moneyPanel->goldTF());
+        FadeUtil::fadeTo(moneyPanel, MONEY_FADE_TIME, 0);
+    }
+}
+
 void BattleScreen::destroy() {
     if (isDestroyed()) return;
+    // The recruit window stands on the window layer, not on the screen.
+    hideRecruitBoosterWindow();
     auto& j = juggler();
     j.cancelAll(engine::Owner(weak_from_this()));
     if (summaryTimeline_) summaryTimeline_->kill();
@@ -796,6 +851,8 @@ void BattleScreen::destroy() {
         views.clear();
     }
     unitSelected_.reset();
+    tutorialMessage_.reset();
+    endTurnWindow_.reset();
     BaseScreen::destroy();
 }
 

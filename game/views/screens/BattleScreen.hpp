@@ -24,6 +24,7 @@ namespace game {
 
 class BaseButton;
 class BattleAvatarPanel;
+class BattleEndTurnWindow;
 class BoosterInfo;
 class BoosterPanel;
 class MoneyPanel;
@@ -32,7 +33,10 @@ class Question;
 class QuestionDisplay;
 class QuestionSummary;
 class RatingButtons;
+class RecruitBoosterWindow;
 class TimerPanel;
+class TutorialEvent;
+class TutorialMessage;
 class UnitGraphics;
 class UnitModel;
 
@@ -79,6 +83,8 @@ public:
     static constexpr double MARK_DELAY = 0.3; // restore and destroy highlights after their start
     static constexpr double BOOSTER_REPLAY_DELAY = 3;
     static constexpr double TUTORIAL_ARROW_GAP = 0.9;
+    static constexpr double TUTORIAL_TOP = 1; // percent of the visible height above the message
+    static constexpr double MONEY_FADE_TIME = 0.2;
     // The summary replay's marks, in seconds from its start.
     static constexpr double SUMMARY_TARGET_AT = 1.5;
     static constexpr double SUMMARY_QUESTION_AT = 3;
@@ -125,6 +131,21 @@ public:
     // The pointer arrows of a tutorial message (by its id), 0.9 s apart.
     void showTutorialArrows(int tutorialId);
 
+    // Tutorial and windows.
+    // The hint shown fades out; the event's hint comes on top, centred, 1 % below the top, with
+    // its arrows.
+    void showTutorialMessage(const TutorialEvent& event);
+    // The hint shown, if any, fades out without its dismissal event.
+    void hideTutorial();
+    // A recruit offer on the window layer (one at a time: a new one replaces the old).
+    void showRecruitBoosterWindow(int unitsAvailable, int unitsMax, std::int64_t goldPrice,
+                                  std::int64_t diamondsPrice);
+    // Takes the recruit window off the window layer at once, if one is open.
+    void hideRecruitBoosterWindow();
+    // The end-of-turn overlay on top (built by its mediator when added); the gold counter stops
+    // counting and fades out.
+    void addEndTurnWindow(bool hasNextBattle, const std::string& opponentName, bool pokePlayer, bool canPoke);
+
     // The choice modes.
     void startAttackTargetSelection();
     void selectDefaultUnit(int unitId);
@@ -159,6 +180,9 @@ public:
     const std::shared_ptr<BattleAvatarPanel>& avatarsPanel() const { return avatarsPanel_; }
     const std::shared_ptr<RatingButtons>& ratingButtons() const { return ratingButtons_; }
     const std::shared_ptr<BaseButton>& skipButton() const { return skipButton_; }
+    const std::shared_ptr<TutorialMessage>& tutorialMessage() const { return tutorialMessage_; }
+    const std::shared_ptr<RecruitBoosterWindow>& recruitWindow() const { return prelimSummaryWindow_; }
+    const std::shared_ptr<BattleEndTurnWindow>& endTurnWindow() const { return endTurnWindow_; }
     const std::vector<std::shared_ptr<engine::Image>>& bezierDots() const { return bezierDots_; }
     const std::shared_ptr<engine::Sprite>& attackCurveContainer() const { return attackCurveContainer_; }
     const std::shared_ptr<engine::Image>& restoreEffectImg() const { return restoreEffectImg_; }
@@ -221,6 +245,9 @@ private:
     engine::Point toPt_;
     engine::TaskHandle curveTask_;
 
+    std::shared_ptr<TutorialMessage> tutorialMessage_;
+    std::shared_ptr<RecruitBoosterWindow> prelimSummaryWindow_;
+    std::shared_ptr<BattleEndTurnWindow> endTurnWindow_;
     std::shared_ptr<BaseButton> skipButton_;
     std::unique_ptr<engine::Timeline> summaryTimeline_;
     bool summaryRunning_ = false;

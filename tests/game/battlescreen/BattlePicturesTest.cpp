@@ -9,6 +9,8 @@
 #include "engine/wiring/Container.hpp"
 #include "game/constants/C_Booster.hpp"
 #include "game/controllers/LocaleController.hpp"
+#include "game/events/TutorialEvent.hpp"
+#include "game/mediators/MiniMediators.hpp"
 #include "game/mediators/MoneyPanelMediator.hpp"
 #include "game/mediators/TimerPanelMediator.hpp"
 #include "game/models/UserModel.hpp"
@@ -56,6 +58,7 @@ protected:
                 c.make<game::UserModel>();
                 c.make<game::TimerPanelMediator>();
                 c.make<game::MoneyPanelMediator>();
+                c.make<game::MiniMediators>();
             },
             sized.visVP(), device.phone);
         scene->ui.container->get<game::UserModel>().localPlayer->gold = 340;
@@ -115,6 +118,34 @@ TEST_P(BattlePicturesTest, TheReplayOfAnOpponentsDuel) {
     scene->advance(9.5); // the question, both answers ranked, the right value counted up
     shoot("battle-replay");
     EXPECT_TRUE(screen.questionDisplay->visible());
+}
+
+TEST_P(BattlePicturesTest, ATutorialHintWithItsArrows) {
+    auto& screen = *scene->screen;
+    auto& locale = scene->ui.locale();
+    screen.showTutorialMessage(game::TutorialEvent(
+        game::TutorialEvent::SHOW_STATIC_TUTORIAL, locale.getString("LOC_TutorialBeforeFirstQuestion_Title"),
+        locale.getString("LOC_TutorialBeforeFirstQuestion_Text"), 1));
+    scene->advance(1.5); // the second arrow on its way
+    shoot("battle-tutorial");
+    EXPECT_NE(screen.tutorialMessage(), nullptr);
+}
+
+TEST_P(BattlePicturesTest, TheRecruitOffer) {
+    auto& screen = *scene->screen;
+    // Five living units: two knights to recruit.
+    screen.showRecruitBoosterWindow(2, 4, 40, 0);
+    scene->advance(2);
+    shoot("battle-recruit");
+    EXPECT_NE(screen.recruitWindow(), nullptr);
+}
+
+TEST_P(BattlePicturesTest, TheEndOfATurn) {
+    auto& screen = *scene->screen;
+    screen.addEndTurnWindow(true, "Vela", false, true);
+    scene->advance(2);
+    shoot("battle-endturn");
+    EXPECT_NE(screen.endTurnWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BattlePicturesTest,

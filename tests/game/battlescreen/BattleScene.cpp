@@ -81,6 +81,13 @@ const std::pair<const char*, std::pair<double, double>> kBattleImages[] = {
     {"diamondBig", {24, 22}},
     {"moneyBgHorizontal", {100, 50}},
     {"moneyBgVertical", {56, 110}},
+    // The windows.
+    {"battleButFlourish", {110, 18}},
+    {"powerShieldGreen", {100, 120}},
+    {"powerShieldRed", {100, 120}},
+    {"rankSwordActive", {16, 40}},
+    {"categoryStarActive", {24, 24}},
+    {"categoryStarInactive", {24, 24}},
 };
 
 const char* kSkins[] = {"MultipleChoiceBg",
@@ -123,7 +130,7 @@ BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before,
         // Frame animations: twelve explosion frames a tower, eight falling frames a side.
         auto frames = [this](const std::string& prefix, int count, double size) {
             for (int f = 0; f < count; ++f) {
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, "%04d", f);
                 ui.addTexture(prefix + number, size, size);
             }
@@ -141,7 +148,25 @@ BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before,
                             {"rightanswer", "Right answer"},
                             {"youranswer", "Your answer"},
                             {"Enter", "Enter"},
-                            {"ratequestion", "Rate this question"}})
+                            {"ratequestion", "Rate this question"},
+                            {"LOC_GO", "GO!"},
+                            {"LOC_RecruitPart1", "Do you wish"},
+                            {"LOC_RecruitPart2", "to recruit more knights?"},
+                            {"LOC_RecruitYes", "Get"},
+                            {"LOC_RecruitNo", "No"},
+                            {"LOC_MainMenu", "Main menu"},
+                            {"LOC_EndTurnWinTitle", "Turn over"},
+                            {"LOC_WaitingFor", "Waiting for "},
+                            {"LOC_Poke", "Poke"},
+                            {"LOC_Next", "Next"},
+                            {"gameWon_true", "Victory!"},
+                            {"gameWon_false", "Defeat"},
+                            {"newBattleRank", "New rank"},
+                            {"newCategoryRank", "New category rank"},
+                            {"NewPower", "Power"},
+                            {"Gold gained", "Gold gained"},
+                            {"BackToMenu", "Main menu"},
+                            {"PlayAnotherGame", "Play again"}})
         texts[id].text = text;
     ui.locale().setTexts("en", texts);
 
@@ -164,20 +189,32 @@ BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before,
           game::MainGameEvent::SELECTABLE_UNITS_SHOWN, game::MainGameEvent::TARGETABLE_UNITS_SHOWN,
           game::BattleSelectionEvent::ATTACKER_AND_DEFENDER_SELECTED,
           game::BattleSelectionEvent::UNIT_RESTORE, game::BattleSelectionEvent::UNIT_DESTROY})
-        listeners_.push_back(ui.dispatcher().addEventListener(type, [this](engine::Event& e) {
-            Heard h{e.type()};
-            if (auto* s = dynamic_cast<game::BattleSelectionEvent*>(&e)) {
-                if (s->attacker) {
-                    h.attackerSlot = s->attacker->ownerId;
-                    h.attackerId = s->attacker->unitId;
-                }
-                if (s->defender) {
-                    h.defenderSlot = s->defender->ownerId;
-                    h.defenderId = s->defender->unitId;
-                }
+        listen(type);
+}
+
+void BattleScene::listen(const std::string& type) {
+    listeners_.push_back(ui.dispatcher().addEventListener(type, [this](engine::Event& e) {
+        Heard h{e.type()};
+        h.data = e.data();
+        h.at = ui.clock.now();
+        if (auto* s = dynamic_cast<game::BattleSelectionEvent*>(&e)) {
+            if (s->attacker) {
+                h.attackerSlot = s->attacker->ownerId;
+                h.attackerId = s->attacker->unitId;
             }
-            heard.push_back(h);
-        }));
+            if (s->defender) {
+                h.defenderSlot = s->defender->ownerId;
+                h.defenderId = s->defender->unitId;
+            }
+        }
+        heard.push_back(h);
+    }));
+}
+
+void BattleScene::tapOn(const engine::DisplayObject& object) {
+    const engine::Point centre = object.getBounds(ui.stage.get()).center();
+    touch(engine::TouchPhase::Began, centre);
+    touch(engine::TouchPhase::Ended, centre);
 }
 
 BattleScene::~BattleScene() {

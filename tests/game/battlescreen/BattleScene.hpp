@@ -8,6 +8,7 @@
 #include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
+#include <any>
 #include <array>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ using Army = std::vector<std::shared_ptr<game::UnitModel>>;
 struct Heard {
     std::string type;
     int attackerSlot = -1, attackerId = -1, defenderSlot = -1, defenderId = -1;
+    std::any data;
+    double at = 0; // clock time
 };
 
 // The view wiring of the battle screen with plain pictures of the battle art's sizes (or, with
@@ -68,6 +71,10 @@ struct BattleScene : testing_support::ErrorCapture {
         touch(engine::TouchPhase::Began, pointOn(slot, unitId));
         touch(engine::TouchPhase::Ended, pointOn(slot, unitId));
     }
+    // A tap on the middle of the object.
+    void tapOn(const engine::DisplayObject& object);
+    // Lists the events of the type in `heard` too.
+    void listen(const std::string& type);
     // The types heard, in order, and the count of one type.
     std::vector<std::string> types() const;
     size_t count(const std::string& type) const;

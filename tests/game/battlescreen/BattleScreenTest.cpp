@@ -17,9 +17,9 @@
 #include "game/views/battlecomponents/UnitGraphics.hpp"
 #include "game/views/components/BaseButton.hpp"
 #include "game/views/components/BoosterPanel.hpp"
-#include "game/views/components/RatingButtons.hpp"
 #include "game/views/components/MoneyPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
+#include "game/views/components/RatingButtons.hpp"
 #include "game/views/components/TimerPanel.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 

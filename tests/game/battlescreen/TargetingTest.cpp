@@ -171,8 +171,11 @@ TEST(Targeting, OneAttackerIsChosenAtOnceAndNoneLeavesNothingToGlow) {
         EXPECT_EQ(scene.types(), (std::vector<std::string>{MainGameEvent::SELECTABLE_UNITS_SHOWN}));
         EXPECT_TRUE(scene.screen->unitsContainer()->touchable());
         scene.advance(0.5);
-        for (const auto& v : scene.screen->unitGraphics(0))
-            if (v->imageActive()) EXPECT_FALSE(v->imageActive()->visible());
+        for (const auto& v : scene.screen->unitGraphics(0)) {
+            if (v->imageActive()) {
+                EXPECT_FALSE(v->imageActive()->visible());
+            }
+        }
     }
 }
 
