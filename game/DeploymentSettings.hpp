@@ -37,7 +37,7 @@ struct DeploymentSettings {
     std::string localSocialName;
     std::string localSocialToken;
     // Sign in through the social network once the home screen is first asked for, when the
-    // player is not signed in already (nothing else in the game asks for it yet).
+    // player is not signed in already (for headless runs; a player uses home's login button).
     bool socialSignInAtStart = false;
 
     struct LoadResult;

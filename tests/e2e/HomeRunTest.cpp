@@ -175,9 +175,11 @@ TEST_P(HomePictures, ShowHomeForEachKindOfPlayer) {
         EXPECT_FALSE(rankings) << "a ranking asked for by " << shot.player;
         EXPECT_FALSE(own);
     }
-    for (const json& r : sent)
-        if (DevServer::isGameAction(r))
+    for (const json& r : sent) {
+        if (DevServer::isGameAction(r)) {
             EXPECT_TRUE(r.value("matched", false)) << "no fixture answers " << r["path"];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,6 +192,37 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// On a phone the rolled-down scroll's button unrolls the friends' ranking over the whole screen
+// and the main menu bar goes; the back button brings both back.
+TEST(HomeRun, APhonePlayerUnrollsTheFriendsRanking) {
+    TempDir dir;
+    DevServer server(fixtures(dir.path(), json::array()).string());
+    fs::path settings = dir.path() / "settings.json";
+    std::ofstream(settings) << localSocial(server, true).dump();
+    const fs::path rolled = dir.path() / "rolled.png", unrolled = shots() / "home-friends-phone-unrolled.png",
+                   back = dir.path() / "back.png";
+    fs::remove(unrolled);
+    // The scroll's button and the back button, in design-stage units of the 480 x 320 phone stage.
+    fs::path script = dir.path() / "input.jsonl";
+    std::ofstream(script) << "{\"t\": 0, \"wait\": \"PLAYER_RANK_LOADED\"}\n"
+                          << "{\"t\": 5, \"screenshot\": \"" << rolled.string() << "\"}\n"
+                          << "{\"t\": 5.2, \"tap\": [240, 290]}\n"
+                          << "{\"t\": 7, \"screenshot\": \"" << unrolled.string() << "\"}\n"
+                          << "{\"t\": 7.2, \"tap\": [435, 275]}\n";
+    std::vector<std::string> args = {
+        "--headless", "--unpaced",       "--seconds",    "300",
+        "--until",    "SHOW_MAIN_MENU",  "--linger",     "2",
+        "--settings", settings.string(), "--data-dir",   (dir.path() / "data").string(),
+        "--input",    script.string(),   "--screenshot", back.string(),
+        "--device",   "phone",           "--size",       "960x640"};
+    ASSERT_EQ(runThanecraft(args, dir.path()), 0) << readFile(dir.path() / "stderr.txt");
+    engine::Bitmap a = load(rolled), b = load(unrolled), c = load(back);
+    // Unrolled, the list covers the upper half where the tiles and the menu bar were; rolled back,
+    // the screen is as before (the knights and the logo float, so a little differs).
+    EXPECT_GT(changed(a, b, 0.05, 0.05, 0.95, 0.5), 0.3);
+    EXPECT_LT(changed(a, c, 0.05, 0.05, 0.95, 0.5), 0.15);
+}
 
 // The first start of a guest: home with the hearts refilling, the login prompt's button signs in
 // through the local social network, and the friends' ranking comes in on the tablet's paper.

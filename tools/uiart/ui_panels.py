@@ -43,11 +43,12 @@ write(G+'phoneRankingsButton.svg',102,70,'''  <path d="M2 30 L22 30 L22 64 L2 64
   <rect x="18" y="50" width="66" height="6" fill="#CFAF72" opacity="0.6"/>
 ''', lin('rib',[(0,'#FFF8E6'),(1,'#EAD6A4')]))
 # Band for the local player's own row.
-write(G+'PlayerProfileBg.svg',195,101,'''  <rect x="0" y="0" width="195" height="101" rx="3" fill="#3A2212" opacity="0.78"/>
-  <rect x="0" y="0" width="195" height="2" fill="#E7B83B"/>
-  <rect x="0" y="99" width="195" height="2" fill="#E7B83B"/>
-  <rect x="3" y="4" width="189" height="20" fill="#FFFFFF" opacity="0.06"/>
-''')
+# A light plate, so the red name and power and the brown rank on it read well; gold rims in the
+# top and bottom 3 points, outside the stretched centre.
+write(G+'PlayerProfileBg.svg',195,101,'''  <rect x="0" y="0" width="195" height="101" rx="3" fill="url(#pb)"/>
+  <rect x="0" y="0" width="195" height="2.5" fill="#E7B83B"/>
+  <rect x="0" y="98.5" width="195" height="2.5" fill="#B5841F"/>
+''', lin('pb',[(0,'#FFF6DE'),(1,'#EFDCAE')]))
 # End-of-battle buttons: 1 points left (back), 2 points right (play again).
 def arrow_button(id, light, base, dark, outline, left):
     path='M18.5 1 H80.5 A1.5 1.5 0 0 1 82 2.5 V26.5 A1.5 1.5 0 0 1 80.5 28 H18.5 L1.5 14.5 Z'

@@ -60,7 +60,7 @@ const ButtonSpec& specOf(int place) {
 constexpr double kRowSpan = 40;
 // The gold header: its height in percent of the viewport's, its right margin in percent of the
 // menu rectangle's width; the text box and the buy mark in shares of the header.
-constexpr double kHeaderHeight = 10;
+constexpr double kHeaderHeight = 7.5; // so it ends right of home's suggest button
 constexpr double kHeaderRightMargin = 1;
 constexpr double kGoldTextLeft = 0.26;
 constexpr double kGoldTextRight = 0.8;

@@ -43,6 +43,8 @@ constexpr double kOwnRowRolledTop = 57.5;  // the own row on the rolled-down scr
 constexpr double kOwnRowUnrolledX = 2, kOwnRowUnrolledTop = 70;
 constexpr double kScrollButtonW = 34, kScrollButtonH = 12, kScrollButtonTop = 84.5;
 constexpr double kPromptLineTop = 60, kPromptLineH = 9, kCoinH = 12;
+// The line's texts shrink to these widths, so that the line stays inside the backdrop's frame.
+constexpr double kEngageW = 38, kAndGetW = 14;
 constexpr double kLoginW = 30, kLoginH = 12, kLoginTop = 72;
 constexpr double kNeverPostTop = 87, kNeverPostH = 6;
 constexpr double kFlagWidth = 40, kFlagOverlap = 0.1; // between the tiles, its top under the logo's
@@ -134,10 +136,10 @@ void PhoneHomeScreen::drawFBLoginPrompt() {
 
     // One line: the invitation, the reward's words in red and the coin, centred together.
     const double lineH = layout->relHeight(kPromptLineH);
-    auto engage = uiFactory->getTF(locale->getString("EngageYourFriends"), lineH * 0.75, layout->relWidth(52),
+    auto engage = uiFactory->getTF(locale->getString("EngageYourFriends"), lineH * 0.75,
+                                   layout->relWidth(kEngageW), lineH, false, {}, "MyriadBold");
+    auto andGet = uiFactory->getTF(locale->getString("AndGet"), lineH * 0.75, layout->relWidth(kAndGetW),
                                    lineH, false, {}, "MyriadBold");
-    auto andGet = uiFactory->getTF(locale->getString("AndGet"), lineH * 0.75, layout->relWidth(18), lineH,
-                                   false, {}, "MyriadBold");
     andGet->setBold(true);
     andGet->setColor(kRewardTextColor);
     auto coin = makeRewardCoin(kCoinH);
@@ -221,6 +223,7 @@ void PhoneHomeScreen::addRankingComponents() {
         backButton = uiFactory->getDefaultButton(locale->getString("back"), kBackRect.width, kBackRect.height,
                                                  true, {}, "empty_texture", "empty_texture");
     }
+    backButton->setLabelColor(kLabelColor); // on the light band, in the paper buttons' colour
     backButton->setPosition(layout->relX(kBackRect.x), layout->relY(kBackRect.y));
     backButton->setTouchable(false);
     rankingsContainer->addChild(backButton);
