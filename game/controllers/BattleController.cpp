@@ -11,6 +11,7 @@
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SocialController.hpp"
 #include "game/controllers/TutorialController.hpp"
+#include "game/data/Question.hpp"
 #include "game/events/BattleEvent.hpp"
 #include "game/events/BattleSelectionEvent.hpp"
 #include "game/events/MainGameEvent.hpp"
@@ -565,5 +566,18 @@ void BattleController::navigate(const engine::ViewClass& screen) {
 void BattleController::dispatchType(const char* type) {
     if (dispatcher) dispatcher->dispatchEventWith(type);
 }
+
+void BattleController::rateQuestion(bool likeQuestion) {
+    const std::shared_ptr<Question>& question = battleModel_->currentQuestion;
+    if (!question) return;
+    commController_->api.battle.rateQuestion(question->id, likeQuestion ? "up" : "down",
+                                             guarded([this](const json& reply) { handleErrors(reply); }));
+}
+
+void BattleController::requestBoosterUse(const std::string& type) {
+    (void)type; // boosters are not played yet
+}
+
+void BattleController::cancelArmyBoosterUse() {}
 
 } // namespace game

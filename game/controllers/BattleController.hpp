@@ -98,6 +98,16 @@ public:
     // an opened battle is ready, with the model's initialResponse.
     void preparePendingScreen(const nlohmann::json& reply);
 
+    // Questions and boosters -------------------------------------------------------------------
+
+    // Called by the battle screen's mediator (virtual for tests that stand in a recording one).
+    // Rates the current question, "up" for a like, else "down"; an error reply is checked.
+    virtual void rateQuestion(bool likeQuestion);
+    // A booster asked for on the booster panel or in the recruit window.
+    virtual void requestBoosterUse(const std::string& type);
+    // The target choice of a restore or destroy booster was cancelled.
+    virtual void cancelArmyBoosterUse();
+
     // State --------------------------------------------------------------------------------------
 
     // A categories reply has come and no category has been chosen since.

@@ -52,9 +52,11 @@ class UnitModel;
 //
 // Layers, bottom to top: the battlefield "battleBg" (100 % of the visible width, centred), the
 // units container (both armies, tower shadows, the units' arrows), the rating buttons, the timer
-// bar, the avatar panel, the question display, the gold counter (built by its mediator), the
-// booster panel, the booster effects, the attack curve, the phase caption, the quit button and
-// the skip button.
+// bar, the avatar panel, the question display, the gold counter (built and fed by its own
+// mediator), the booster panel, the booster effects, the attack curve, the phase caption, the quit
+// button and the skip button.
+//
+// The operations its mediator calls are virtual, so that tests can stand in a recording screen.
 class BattleScreen : public BaseScreen {
 public:
     // Percent added to the x of every local unit.
@@ -101,59 +103,60 @@ public:
 
     // The avatar panel with the two players (local first), shown 0.2 s later unless the intro
     // will show it; the question display's answer rows get the players too.
-    void drawAvatars(const std::vector<std::shared_ptr<Player>>& players, bool showIntro);
-    void showBattleIntro();
+    virtual void drawAvatars(const std::vector<std::shared_ptr<Player>>& players, bool showIntro);
+    virtual void showBattleIntro();
     // The question without knights, and the rating buttons.
-    void showQuestion(const std::shared_ptr<Question>& question);
-    void hideQuestion();
+    virtual void showQuestion(const std::shared_ptr<Question>& question);
+    virtual void hideQuestion();
 
     // Draws one army (slot 0 local, 1 opponent) from its seven units, once per screen.
-    void updatePlayerUnits(const std::vector<std::shared_ptr<UnitModel>>& units, int slot);
-    void killUnit(int slot, int unitId);
+    virtual void updatePlayerUnits(const std::vector<std::shared_ptr<UnitModel>>& units, int slot);
+    virtual void killUnit(int slot, int unitId);
     // The unit lives again at once in the model, then its picture fades in.
-    void addUnit(int slot, int unitId);
-    void restoreUnit(int slot, int unitId);
-    void playDefenseAnim(int slot, int unitId);
-    void selectUnit(int slot, int unitId);
-    void deselectUnit(int slot, int unitId);
-    void targetUnit(int slot, int unitId);
+    virtual void addUnit(int slot, int unitId);
+    virtual void restoreUnit(int slot, int unitId);
+    virtual void playDefenseAnim(int slot, int unitId);
+    virtual void selectUnit(int slot, int unitId);
+    virtual void deselectUnit(int slot, int unitId);
+    virtual void targetUnit(int slot, int unitId);
     // Every own soldier's picture fades in.
-    void applyRecruitBooster();
+    virtual void applyRecruitBooster();
 
     // Replays one duel of the opponent's turn (15 s, or less with skips), then
     // "QUESTION_SUMMARY_COMPLETE".
-    void showQuestionSummary(const std::shared_ptr<QuestionSummary>& summary);
+    virtual void showQuestionSummary(const std::shared_ptr<QuestionSummary>& summary);
     // Jumps the replay to its next mark (3 s, 11 s, 14 s); nothing after 14 s.
     void onSkipReq();
     // "restore_tower" restores the opponent's unit, "destroy_tower" kills the local one, each 3 s
     // after its effect started, then "BOOSTER_REPLAY_COMPLETE"; any other type does nothing.
-    void showBoosterReplay(const BoosterInfo& booster);
+    virtual void showBoosterReplay(const BoosterInfo& booster);
     // The pointer arrows of a tutorial message (by its id), 0.9 s apart.
     void showTutorialArrows(int tutorialId);
 
     // Tutorial and windows.
     // The hint shown fades out; the event's hint comes on top, centred, 1 % below the top, with
     // its arrows.
-    void showTutorialMessage(const TutorialEvent& event);
+    virtual void showTutorialMessage(const TutorialEvent& event);
     // The hint shown, if any, fades out without its dismissal event.
-    void hideTutorial();
+    virtual void hideTutorial();
     // A recruit offer on the window layer (one at a time: a new one replaces the old).
-    void showRecruitBoosterWindow(int unitsAvailable, int unitsMax, std::int64_t goldPrice,
-                                  std::int64_t diamondsPrice);
+    virtual void showRecruitBoosterWindow(int unitsAvailable, int unitsMax, std::int64_t goldPrice,
+                                          std::int64_t diamondsPrice);
     // Takes the recruit window off the window layer at once, if one is open.
-    void hideRecruitBoosterWindow();
+    virtual void hideRecruitBoosterWindow();
     // The end-of-turn overlay on top (built by its mediator when added); the gold counter stops
     // counting and fades out.
-    void addEndTurnWindow(bool hasNextBattle, const std::string& opponentName, bool pokePlayer, bool canPoke);
+    virtual void addEndTurnWindow(bool hasNextBattle, const std::string& opponentName, bool pokePlayer,
+                                  bool canPoke);
 
     // The choice modes.
-    void startAttackTargetSelection();
+    virtual void startAttackTargetSelection();
     void selectDefaultUnit(int unitId);
-    void endAttackTargetSelection();
-    void startRestoreTargetSelection();
-    void startDestroyTargetSelection(bool towersTargetable);
+    virtual void endAttackTargetSelection();
+    virtual void startRestoreTargetSelection();
+    virtual void startDestroyTargetSelection(bool towersTargetable);
     // While false no unit view gets a touch.
-    void setUnitsTouchable(bool on);
+    virtual void setUnitsTouchable(bool on);
 
     // The highlights over one slot's army.
     void selectableUnitsShown(bool on, int slot);
