@@ -286,7 +286,7 @@ TEST(BattleScreenMediator, AttachingBuildsTheScreenWithItsPanelsAndReportsNaviga
     auto& timers = s.battle.ui.container->get<game::TimerPanelMediator>();
     auto& money = s.battle.ui.container->get<game::MoneyPanelMediator>();
     EXPECT_EQ(timers.timerPanel(), s.screen->timerPanel);
-    EXPECT_EQ(money.moneyPanel, s.screen->moneyPanel);
+    EXPECT_EQ(money.moneyPanel(), s.screen->moneyPanel);
     EXPECT_EQ(s.screen->boosterPanel->boosterButtons().size(), C_Booster::TYPES.size());
 }
 
