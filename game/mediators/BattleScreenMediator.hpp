@@ -79,7 +79,7 @@ public:
     void viewRemoved(const std::shared_ptr<BattleScreen>& view);
 
     // The attached screen, or null.
-    const std::shared_ptr<BattleScreen>& battleScreen() const { return battleScreen_; }
+    const std::shared_ptr<BattleScreen>& view() const { return battleScreen_; }
     // A replay of the opponent's turn is under way.
     bool replaying() const { return replaying_; }
 

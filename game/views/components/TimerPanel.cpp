@@ -24,7 +24,7 @@ constexpr const char* kRunOutSound = "timeRunOut";
 
 } // namespace
 
-const engine::Rectangle TimerPanel::BAR_RECT{19, 2.5, 54, 7.5};
+const engine::Rectangle TimerPanel::BAR_RECT{18, 2.5, 38, 7.5};
 
 TimerPanel::TimerPanel() = default;
 TimerPanel::~TimerPanel() = default;

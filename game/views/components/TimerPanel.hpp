@@ -37,7 +37,7 @@ public:
     static constexpr int RUN_OUT_SECONDS = 4;
     static constexpr double TICK = 1;
     // The strip, in percent of the visible viewport, phones and tablets alike: between the quit
-    // button and the rating buttons.
+    // button and the battle's avatars.
     static const engine::Rectangle BAR_RECT;
 
     TimerPanel();

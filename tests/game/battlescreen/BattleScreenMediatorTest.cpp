@@ -281,7 +281,7 @@ TEST(BattleScreenMediator, AttachingBuildsTheScreenWithItsPanelsAndReportsNaviga
     s.mediator.viewAdded(s.screen);
     EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"drawAvatars 2 true", "setUnitsTouchable false"}));
     EXPECT_EQ(s.heard, std::vector<std::string>{MainGameEvent::NAVIGATION_COMPLETE});
-    EXPECT_EQ(s.mediator.battleScreen(), s.screen);
+    EXPECT_EQ(s.mediator.view(), s.screen);
     // The timer bar and the gold counter found their mediators; the booster panel is built.
     auto& timers = s.battle.ui.container->get<game::TimerPanelMediator>();
     auto& money = s.battle.ui.container->get<game::MoneyPanelMediator>();
@@ -681,7 +681,7 @@ TEST(BattleScreenMediator, NothingReachesAScreenThatWentNorRunsAfterIt) {
 
     s.detach();
     EXPECT_TRUE(s.screen->isDestroyed());
-    EXPECT_FALSE(s.mediator.battleScreen());
+    EXPECT_FALSE(s.mediator.view());
     EXPECT_FALSE(s.mediator.replaying());
     for (const char* type : {MainGameEvent::SHOW_BATTLE_INTRO, MainGameEvent::SHOW_BATTLE_QUESTION,
                              MainGameEvent::QUESTION_SUMMARY_COMPLETE, MainGameEvent::LIKE_QUESTION})
