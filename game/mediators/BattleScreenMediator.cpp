@@ -10,6 +10,7 @@
 #include "game/data/ConquestMessages.hpp"
 #include "game/data/Question.hpp"
 #include "game/data/QuestionSummary.hpp"
+#include "game/data/UnitRef.hpp"
 #include "game/events/BattleSelectionEvent.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/QuestionEvent.hpp"
@@ -42,13 +43,9 @@ std::optional<std::string> textOf(const engine::Event& e) {
     return std::nullopt;
 }
 
-struct UnitRef {
-    int playerId = 0;
-    int unitId = 0;
-};
-
-// {playerId, unitId}, both whole numbers.
+// A UnitRef, or a JSON object {playerId, unitId} of two whole numbers.
 std::optional<UnitRef> unitOf(const engine::Event& e) {
+    if (const auto* unit = e.dataAs<UnitRef>()) return *unit;
     const auto* object = e.dataAs<nlohmann::json>();
     if (!object || !object->is_object()) return std::nullopt;
     auto whole = [object](const char* key) -> std::optional<int> {

@@ -26,7 +26,7 @@ class BattleModel;
 //   "DRAW_BATTLE_UNITS"                     updatePlayerUnits for slot 0, then 1, when the model has
 //                                           the army (a slot is drawn once per screen)
 //   "UPDATE_UNITS", "SHOW_UNITS_DESTROYED", "SHOW_UNIT_DEFENSE"
-//     {playerId, unitId} (JSON)             addUnit, killUnit, playDefenseAnim
+//     a UnitRef (or JSON {playerId, unitId}) addUnit, killUnit, playDefenseAnim
 //   "QUESTION_UNIT_SELECTION"               the opponent's attacker selected at once, the local
 //                                           defender targeted at 1.5 s, the attacker deselected at 4 s
 //   "BATTLE_PHASE_CHANGE" (phase name)      showPhaseMessage with the text of "LOC_" + phase

@@ -14,6 +14,7 @@
 #include "game/data/ConquestMessages.hpp"
 #include "game/data/Question.hpp"
 #include "game/data/QuestionSummary.hpp"
+#include "game/data/UnitRef.hpp"
 #include "game/events/BattleSelectionEvent.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/QuestionEvent.hpp"
@@ -306,6 +307,11 @@ TEST(BattleScreenMediator, EachEventBecomesItsCalls) {
     const Row rows[] = {
         {MainGameEvent::SHOW_BATTLE_INTRO, none, {"showBattleIntro"}},
         {MainGameEvent::UPDATE_UNITS, unit(0, 4), {"addUnit 0 4"}},
+        {MainGameEvent::UPDATE_UNITS,
+         [](MediatorScene&) {
+             return std::any(game::UnitRef{0, 6});
+         },
+         {"addUnit 0 6"}},
         {MainGameEvent::SHOW_UNITS_DESTROYED, unit(1, 2), {"killUnit 1 2"}},
         {MainGameEvent::SHOW_UNIT_DEFENSE, unit(0, 5), {"playDefenseAnim 0 5"}},
         {MainGameEvent::BATTLE_PHASE_CHANGE, text("ATTACK_PHASE"), {"showPhaseMessage Attack!"}},
@@ -677,9 +683,9 @@ TEST(BattleScreenMediator, NothingReachesAScreenThatWentNorRunsAfterIt) {
     s.model.questionSummaries.back()->question = q;
     s.send(MainGameEvent::SHOW_QUESTION_SUMMARY);
     s.battle.advance(1);
-    s.screen->calls.clear();
 
     s.detach();
+    s.screen->calls.clear(); // the screen's own teardown
     EXPECT_TRUE(s.screen->isDestroyed());
     EXPECT_FALSE(s.mediator.view());
     EXPECT_FALSE(s.mediator.replaying());
