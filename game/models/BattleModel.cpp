@@ -366,17 +366,24 @@ void BattleModel::setQuestionSummaries(const json& data) {
 
 void BattleModel::setEndGameData(const json& screen) {
     RecordReader in(screen, "end screen");
+    // Nothing of an earlier battle's end stays: what is missing is reported and reads as nothing
+    // won and, for a rank or its stars, as unchanged.
+    isGameWinner = false;
+    eloWon = goldWon = 0;
     in.read("isWinner", isGameWinner);
     in.read("eloGained", eloWon);
     in.read("gold", goldWon);
-    in.read("startingBattleRank", batRank);
-    in.read("endingBattleRank", batRankNew);
-    in.read("startingCategoryRank", catRank);
-    in.read("endingCategoryRank", catRankNew);
-    in.read("startingBattleStars", batRankStars);
-    in.read("endingBattleStars", batRankStarsNew);
-    in.read("startingCategoryStars", catRankStars);
-    in.read("endingCategoryStars", catRankStarsNew);
+    auto readChange = [&in](const char* startKey, const char* endKey, int& start, int& end) {
+        start = end = 0;
+        const bool hasStart = in.read(startKey, start);
+        const bool hasEnd = in.read(endKey, end);
+        if (!hasStart) start = end;
+        if (!hasEnd) end = start;
+    };
+    readChange("startingBattleRank", "endingBattleRank", batRank, batRankNew);
+    readChange("startingCategoryRank", "endingCategoryRank", catRank, catRankNew);
+    readChange("startingBattleStars", "endingBattleStars", batRankStars, batRankStarsNew);
+    readChange("startingCategoryStars", "endingCategoryStars", catRankStars, catRankStarsNew);
     rematchBattleId = 0;
     rematchState.clear();
     nonFriendTime = 0;

@@ -377,6 +377,21 @@ TEST_F(BattleModelTest, EndOfBattle) {
     EXPECT_EQ(model.rematchState, "");
     EXPECT_EQ(model.nonFriendToken, "");
     EXPECT_TRUE(reports.empty());
+
+    // Missing values are reported and read as unchanged, never as the last battle's.
+    model.setEndGameData(json::parse(R"({"type": "end", "isWinner": true,
+        "startingBattleRank": 3, "endingCategoryRank": 2, "startingCategoryStars": 1, "endingCategoryStars": 0})"));
+    EXPECT_EQ(model.eloWon, 0);
+    EXPECT_EQ(model.goldWon, 0);
+    EXPECT_EQ(model.batRank, 3);
+    EXPECT_EQ(model.batRankNew, 3);
+    EXPECT_EQ(model.catRank, 2);
+    EXPECT_EQ(model.catRankNew, 2);
+    EXPECT_EQ(model.batRankStars, 0);
+    EXPECT_EQ(model.batRankStarsNew, 0);
+    EXPECT_EQ(model.catRankStars, 1);
+    EXPECT_EQ(model.catRankStarsNew, 0);
+    EXPECT_EQ(reports.size(), 6u);
 }
 
 TEST_F(BattleModelTest, BoosterResults) {

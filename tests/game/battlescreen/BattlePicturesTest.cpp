@@ -13,10 +13,14 @@
 #include "game/mediators/MiniMediators.hpp"
 #include "game/mediators/MoneyPanelMediator.hpp"
 #include "game/mediators/TimerPanelMediator.hpp"
+#include "game/models/BattleModel.hpp"
+#include "game/models/Player.hpp"
 #include "game/models/UserModel.hpp"
 #include "game/views/battlecomponents/UnitGraphics.hpp"
+#include "game/views/components/BaseButton.hpp"
 #include "game/views/components/BoosterPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
+#include "game/views/windows/BattleEndWindow.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -146,6 +150,27 @@ TEST_P(BattlePicturesTest, TheEndOfATurn) {
     scene->advance(2);
     shoot("battle-endturn");
     EXPECT_NE(screen.endTurnWindow(), nullptr);
+}
+
+TEST_P(BattlePicturesTest, TheEndOfABattle) {
+    auto& screen = *scene->screen;
+    game::BattleModel model;
+    model.isGameWinner = true;
+    model.eloWon = 18;
+    model.goldWon = 25;
+    model.catRank = model.catRankNew = 2;
+    model.catRankStars = 1;
+    model.catRankStarsNew = 2;
+    model.batRank = model.batRankNew = 3;
+    model.batRankStars = 1;
+    model.batRankStarsNew = 2;
+    scene->ui.container->get<game::UserModel>().localPlayer->power = 1258;
+    auto window = std::make_shared<game::BattleEndWindow>(model);
+    screen.addChild(window);
+    window->create();
+    scene->advance(13.5);
+    shoot("battle-end");
+    EXPECT_TRUE(window->rematchButton()->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BattlePicturesTest,

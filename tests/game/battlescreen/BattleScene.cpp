@@ -99,7 +99,14 @@ const char* kSkins[] = {"MultipleChoiceBg",
                         "questAuthorBg",
                         "AnswerInputBg",
                         "TimerBg",
-                        "BaseButtonWhite"};
+                        "BaseButtonWhite",
+                        "tutorialBg",
+                        "rankingsBackground",
+                        "accordionBarInactive",
+                        "BaseButtonDisabled",
+                        "BaseButtonBlue",
+                        "battleEndButton1",
+                        "battleEndButton2"};
 
 } // namespace
 

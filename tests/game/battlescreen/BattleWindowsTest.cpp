@@ -1,5 +1,6 @@
-// The battle screen's tutorial message, recruit window and end-of-turn overlay: their timelines
-// on the manual clock, the events they send (once each) and how they leave.
+// The battle screen's tutorial message, recruit window, end-of-turn overlay and end-of-battle
+// window: their timelines on the manual clock, the events they send (once each) and how they leave.
+#include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Scale9Image.hpp"
 #include "engine/display/TextField.hpp"
@@ -7,17 +8,23 @@
 #include "engine/wiring/ViewClass.hpp"
 #include "game/controllers/LayoutController.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/events/MoneyEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
 #include "game/events/TutorialEvent.hpp"
 #include "game/mediators/MiniMediators.hpp"
 #include "game/mediators/MoneyPanelMediator.hpp"
+#include "game/models/BattleModel.hpp"
+#include "game/models/Player.hpp"
 #include "game/models/UserModel.hpp"
 #include "game/views/components/BaseButton.hpp"
+#include "game/views/components/BattleRankBadge.hpp"
 #include "game/views/components/MoneyPanel.hpp"
+#include "game/views/components/RankIndicator.hpp"
 #include "game/views/components/TutorialMessage.hpp"
 #include "game/views/screens/BattleLobbyScreen.hpp"
 #include "game/views/windows/BaseWindow.hpp"
 #include "game/views/windows/BattleEndTurnWindow.hpp"
+#include "game/views/windows/BattleEndWindow.hpp"
 #include "game/views/windows/RecruitBoosterWindow.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 
@@ -85,6 +92,7 @@ TEST(TutorialMessage, ItsPanelButtonAndTextsStandWhereTheyShouldOnPhonesAndTable
         EXPECT_DOUBLE_EQ(message->alpha(), 0);
         scene->advance(0.3);
         EXPECT_DOUBLE_EQ(message->alpha(), 1);
+        EXPECT_TRUE(scene->reports.empty());
     }
 }
 
@@ -175,6 +183,7 @@ TEST(RecruitBoosterWindow, ShowsOneKnightPerMissingSoldierAndThePriceThenItsButt
         for (const auto& button : buttons) EXPECT_NEAR(button->alpha(), 1, 1e-9);
         EXPECT_EQ(window->yesButton()->labelTF()->text(), "Get");
         EXPECT_EQ(window->noButton()->labelTF()->text(), "No");
+        EXPECT_TRUE(scene->reports.empty());
     }
 }
 
@@ -276,6 +285,7 @@ TEST(BattleEndTurnWindow, TheRightButtonReadsAndLeadsByTheBattleListAndPokeMode)
         } else {
             EXPECT_TRUE(scene->heard.empty());
         }
+        EXPECT_TRUE(scene->reports.empty());
     }
 }
 
@@ -316,4 +326,209 @@ TEST(BattleEndTurnWindow, TheMainMenuButtonLeadsToTheLobbyOnceAndTheGoldCounterF
     EXPECT_TRUE(second->isDestroyed());
     scene->advance(0.5);
     EXPECT_EQ(asked.size(), 1u);
+}
+
+// ---- the end-of-battle window ---------------------------------------------------------------
+
+namespace {
+
+struct EndOfBattle {
+    bool won;
+    std::int64_t elo, gold;
+    int catRank, catRankNew, catStars, catStarsNew;
+    int batRank, batRankNew, batStars, batStarsNew;
+};
+
+// The window over the battle screen as its mediator adds it, with the player's power at 1240.
+std::shared_ptr<game::BattleEndWindow> openEndWindow(BattleScene& scene, const EndOfBattle& end) {
+    game::BattleModel model;
+    model.isGameWinner = end.won;
+    model.eloWon = end.elo;
+    model.goldWon = end.gold;
+    model.catRank = end.catRank;
+    model.catRankNew = end.catRankNew;
+    model.catRankStars = end.catStars;
+    model.catRankStarsNew = end.catStarsNew;
+    model.batRank = end.batRank;
+    model.batRankNew = end.batRankNew;
+    model.batRankStars = end.batStars;
+    model.batRankStarsNew = end.batStarsNew;
+    scene.ui.container->get<game::UserModel>().localPlayer->power = 1240;
+    scene.listen(game::MoneyEvent::MONEY_GAIN_ANIM);
+    scene.listen(MainGameEvent::BATTLE_RESULTS_ACCEPTED);
+    scene.listen(MainGameEvent::REQUEST_REMATCH_FROM_ENDGAME);
+    auto window = std::make_shared<game::BattleEndWindow>(model);
+    scene.screen->addChild(window);
+    window->create();
+    return window;
+}
+
+// Moves the clock to `t` seconds after the window's create (made at `start`).
+void until(BattleScene& scene, double start, double t) {
+    scene.advance(start + t - scene.ui.clock.now());
+}
+
+} // namespace
+
+TEST(BattleEndWindow, AWinTypesTheResultCountsThePowerAndTheGoldAndSendsTheCoins) {
+    auto scene = windowsScene();
+    scene->open();
+    scene->ui.container->get<game::UserModel>().localPlayer->gold = 0;
+    const double start = scene->ui.clock.now();
+    // Same category rank with a star more; battle rank up.
+    auto w = openEndWindow(*scene, {true, 18, 25, 2, 2, 1, 2, 1, 2, 2, 0});
+    auto& sounds = scene->ui.sounds.effects;
+    EXPECT_EQ(w->titleTF()->text(), "");
+    EXPECT_FALSE(w->categoryBadge()->visible());
+    EXPECT_FALSE(w->playerBadge()->visible());
+    EXPECT_EQ(w->categoryBadge()->rankStars->activeStars(), 1);
+    EXPECT_EQ(w->playerBadge()->rankStars->activeStars(), 2);
+    EXPECT_EQ(w->powerTF()->text(), "0");
+    EXPECT_FALSE(w->powerTF()->visible());
+    EXPECT_EQ(w->goldTF()->text(), "");
+
+    until(*scene, start, 1.5);
+    EXPECT_EQ(w->titleTF()->text(), "Victory!");
+    until(*scene, start, 3);
+    EXPECT_EQ(w->firstLabel()->text(), "New rank");
+    until(*scene, start, 3.7); // 3.35 s after the fade-in
+    EXPECT_TRUE(w->categoryBadge()->visible());
+    EXPECT_FALSE(w->playerBadge()->visible());
+    sounds.clear();
+    until(*scene, start, 4.05);
+    EXPECT_EQ(w->categoryBadge()->rank(), 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>{game::BattleEndWindow::WIN_SOUND}));
+    until(*scene, start, 6.05);
+    EXPECT_EQ(w->playerBadge()->rank(), 2);
+    EXPECT_TRUE(w->playerBadge()->visible());
+    until(*scene, start, 6.6);
+    EXPECT_TRUE(w->powerTF()->visible());
+    EXPECT_EQ(w->powerTF()->text(), "0");
+    until(*scene, start, 8.2);
+    EXPECT_EQ(w->powerTF()->text(), "18");
+    EXPECT_EQ(w->powerLabel()->text(), "Power");
+    until(*scene, start, 9.8);
+    EXPECT_EQ(w->powerTF()->text(), "1240 (+18)");
+    EXPECT_EQ(w->goldLabel()->text(), "Gold gained");
+    EXPECT_EQ(scene->count(game::MoneyEvent::MONEY_GAIN_ANIM), 1u); // at 8.85 s
+    until(*scene, start, 11.2);
+    EXPECT_EQ(w->goldTF()->text(), "25");
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{game::BattleEndWindow::WIN_SOUND, game::BattleEndWindow::WIN_SOUND,
+                                        game::BattleEndWindow::WIN_SOUND, game::BattleEndWindow::WIN_SOUND}));
+    // The marks ended as the new values say: the category star gained, the swords of the new rank.
+    EXPECT_EQ(w->categoryBadge()->rankStars->activeStars(), 2);
+    EXPECT_EQ(w->playerBadge()->rankStars->activeStars(), 0);
+    EXPECT_TRUE(w->menuButton()->visible());
+    EXPECT_FALSE(w->rematchButton()->visible());
+    until(*scene, start, 12.2);
+    EXPECT_TRUE(w->rematchButton()->visible());
+
+    // The coins fly from the gold icon, with the gold won.
+    ASSERT_EQ(scene->count(game::MoneyEvent::MONEY_GAIN_ANIM), 1u);
+    EXPECT_NEAR(scene->heard[0].at - start, 0.35 + 8.5, 1.5 / 60);
+    EXPECT_TRUE(scene->reports.empty());
+}
+
+TEST(BattleEndWindow, ALossCountsThePowerDownAndStillSendsTheCoins) {
+    auto scene = windowsScene();
+    scene->open();
+    const double start = scene->ui.clock.now();
+    // The category rank went down while its stars went up; the same battle rank with a sword less.
+    std::vector<game::MoneyEvent> money;
+    auto coins =
+        scene->ui.dispatcher().addEventListener(game::MoneyEvent::MONEY_GAIN_ANIM, [&](engine::Event& e) {
+            money.push_back(static_cast<game::MoneyEvent&>(e));
+        });
+    auto w = openEndWindow(*scene, {false, -15, 0, 3, 2, 0, 2, 4, 4, 2, 1});
+    auto& sounds = scene->ui.sounds.effects;
+    until(*scene, start, 0.4);
+    // A rank that went down shows every slot lit from the fade-in's end.
+    EXPECT_EQ(w->categoryBadge()->rankStars->activeStars(), 3);
+    EXPECT_EQ(w->playerBadge()->rankStars->activeStars(), 2);
+    until(*scene, start, 1.5);
+    EXPECT_EQ(w->titleTF()->text(), "Defeat");
+    sounds.clear();
+    until(*scene, start, 4.05);
+    EXPECT_EQ(w->categoryBadge()->rank(), 2);
+    EXPECT_EQ(sounds.back(), game::BattleEndWindow::LOSE_SOUND);
+    until(*scene, start, 6.05);
+    EXPECT_EQ(sounds.back(), game::BattleEndWindow::WIN_SOUND); // same battle rank, fewer swords
+    until(*scene, start, 8.2);
+    EXPECT_EQ(w->powerTF()->text(), "-15");
+    EXPECT_EQ(sounds.back(), game::BattleEndWindow::LOSE_SOUND);
+    until(*scene, start, 9.8);
+    EXPECT_EQ(w->powerTF()->text(), "1240 (-15)");
+    until(*scene, start, 11.2);
+    EXPECT_EQ(w->goldTF()->text(), "0");
+    EXPECT_EQ(sounds.back(), game::BattleEndWindow::LOSE_SOUND);
+    EXPECT_EQ(w->categoryBadge()->rankStars->activeStars(), 3);
+    EXPECT_EQ(w->playerBadge()->rankStars->activeStars(), 1);
+    ASSERT_EQ(money.size(), 1u);
+    EXPECT_EQ(money[0].gold, 0);
+    EXPECT_EQ(money[0].diamonds, 0);
+    const engine::Point icon = w->goldIcon()->getBounds(scene->ui.stage.get()).center();
+    EXPECT_NEAR(money[0].animationOrigin.x, icon.x, 1e-6);
+    EXPECT_NEAR(money[0].animationOrigin.y, icon.y, 1e-6);
+}
+
+TEST(BattleEndWindow, NothingChangedShowsTheNumbersAsTheyWereAndTheUnchangedPowerEnding) {
+    auto scene = windowsScene();
+    scene->open();
+    const double start = scene->ui.clock.now();
+    auto w = openEndWindow(*scene, {true, 0, 10, 2, 2, 1, 1, 3, 3, 2, 2});
+    auto& sounds = scene->ui.sounds.effects;
+    until(*scene, start, 6.9);
+    sounds.clear();
+    until(*scene, start, 7.05);
+    EXPECT_EQ(sounds, (std::vector<std::string>{game::BattleEndWindow::LOSE_SOUND})); // no power won
+    until(*scene, start, 13);
+    EXPECT_EQ(w->powerTF()->text(), "1240 (+0)");
+    EXPECT_EQ(w->categoryBadge()->rank(), 2);
+    EXPECT_EQ(w->playerBadge()->rank(), 3);
+    EXPECT_EQ(w->categoryBadge()->rankStars->activeStars(), 1);
+    EXPECT_EQ(w->playerBadge()->rankStars->activeStars(), 2);
+    // No pulse: the numbers keep their size.
+    EXPECT_DOUBLE_EQ(w->categoryBadge()->rankTF()->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(w->playerBadge()->rankTF()->scaleX(), 1);
+}
+
+TEST(BattleEndWindow, EachButtonClosesTheWindowAndSendsItsEventOnce) {
+    for (bool rematch : {false, true}) {
+        SCOPED_TRACE(rematch);
+        auto scene = windowsScene();
+        scene->open();
+        auto w = openEndWindow(*scene, {true, 18, 25, 2, 2, 1, 2, 1, 2, 2, 0});
+        // Not before they show.
+        scene->tapOn(*w->menuButton());
+        scene->advance(10.5);
+        scene->tapOn(*w->rematchButton());
+        EXPECT_EQ(scene->count(MainGameEvent::BATTLE_RESULTS_ACCEPTED), 0u);
+        EXPECT_EQ(scene->count(MainGameEvent::REQUEST_REMATCH_FROM_ENDGAME), 0u);
+        scene->advance(2);
+        const auto& first = rematch ? w->rematchButton() : w->menuButton();
+        const auto& other = rematch ? w->menuButton() : w->rematchButton();
+        scene->tapOn(*first);
+        scene->tapOn(*first);
+        scene->tapOn(*other); // closing: nothing
+        EXPECT_EQ(scene->count(MainGameEvent::BATTLE_RESULTS_ACCEPTED), rematch ? 0u : 1u);
+        EXPECT_EQ(scene->count(MainGameEvent::REQUEST_REMATCH_FROM_ENDGAME), rematch ? 1u : 0u);
+        scene->advance(0.25);
+        // Faded out, it stays on the screen until the screen is replaced.
+        EXPECT_DOUBLE_EQ(w->alpha(), 0);
+        EXPECT_EQ(w->parent(), scene->screen.get());
+        EXPECT_FALSE(w->touchable());
+    }
+}
+
+TEST(BattleEndWindow, TakenAwayEarlyItDropsItsPendingSteps) {
+    auto scene = windowsScene();
+    scene->open();
+    auto w = openEndWindow(*scene, {true, 18, 25, 2, 2, 1, 2, 1, 2, 2, 0});
+    scene->advance(2);
+    scene->screen->destroy();
+    EXPECT_TRUE(w->isDestroyed());
+    scene->advance(12);
+    EXPECT_EQ(scene->count(game::MoneyEvent::MONEY_GAIN_ANIM), 0u);
+    for (const auto& r : scene->reports) ADD_FAILURE() << r;
 }
