@@ -18,8 +18,10 @@
 #include "game/models/BattleModel.hpp"
 #include "game/models/Player.hpp"
 #include "game/models/ShortGameInfo.hpp"
+#include "game/models/UnitModel.hpp"
 #include "game/views/components/BoosterPanel.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
+#include "game/views/windows/BattleEndWindow.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -401,14 +403,18 @@ void BattleScreenMediator::onUnitSelected(engine::Event&) {
 
 void BattleScreenMediator::onRecruitArmyPrompt(engine::Event& e) {
     if (!battleModel_) return;
-    const int available = battleModel_->unitsAlive(BattleModel::LOCAL_PLAYER_ID) - 3;
-    const std::string priceName =
-        std::string(C_Booster::RECRUIT_ARMY) + std::to_string(RECRUIT_PLACES - available);
-    // Prices exist for four to six living units; with any other army no offer can be made.
+    // The booster fills the army's empty soldier places: one knight, and one price step, for each
+    // fallen soldier (a fallen tower or king is not recruited).
+    int missing = 0;
+    for (const auto& unit : battleModel_->getUnits(BattleModel::LOCAL_PLAYER_ID))
+        if (unit && unit->type == UnitModel::SOLDIER && !unit->alive()) ++missing;
+    const int available = RECRUIT_PLACES - missing;
+    const std::string priceName = std::string(C_Booster::RECRUIT_ARMY) + std::to_string(missing);
+    // Prices exist for one to three missing soldiers; with any other army no offer can be made.
     auto price = battleModel_->getBoosterPrice(priceName);
     if (!price) {
-        report(e, "with no price \"" + priceName + "\" for " + std::to_string(available + 3) +
-                      " living units; no recruit window");
+        report(e, "with no price \"" + priceName + "\" for " + std::to_string(missing) +
+                      " missing soldiers; no recruit window");
         return;
     }
     battleScreen_->showRecruitBoosterWindow(available, RECRUIT_PLACES, price->goldPrice,
@@ -470,7 +476,10 @@ void BattleScreenMediator::onBattleEnd(engine::Event&) {
 }
 
 void BattleScreenMediator::showBattleWindow() {
-    // The end-of-battle window is not drawn yet.
+    if (!battleModel_) return;
+    auto window = std::make_shared<BattleEndWindow>(*battleModel_);
+    battleScreen_->addChild(window);
+    window->create();
 }
 
 } // namespace game

@@ -31,6 +31,7 @@
 #include "game/views/components/MultipleChoiceButton.hpp"
 #include "game/views/components/QuestionDisplay.hpp"
 #include "game/views/components/TimerPanel.hpp"
+#include "game/views/windows/BattleEndWindow.hpp"
 #include "tests/game/battlescreen/BattleScene.hpp"
 
 #include <gtest/gtest.h>
@@ -361,6 +362,12 @@ TEST(BattleScreenMediator, EachEventBecomesItsCalls) {
              return std::any();
          },
          {"showRecruitBoosterWindow 2 4 50 2"}},
+        {MainGameEvent::SHOW_RECRUIT_ARMY_PROMPT,
+         [](MediatorScene& s) {
+             for (int id : {1, 6}) s.model.killUnit(0, id); // a tower and a soldier: one knight, "recruit1"
+             return std::any();
+         },
+         {"showRecruitBoosterWindow 3 4 30 1"}},
         {MainGameEvent::CLOSE_RECRUIT_WIN, none, {"hideRecruitBoosterWindow"}},
         {MainGameEvent::SHOW_BOOSTER_REPLAY,
          [](MediatorScene&) { return std::any(game::BoosterInfo(C_Booster::DESTROY_TOWER, 2)); },
@@ -663,8 +670,8 @@ TEST(BattleScreenMediator, PayloadsOfTheWrongKindAreReportedAndSkipped) {
     s.send(MainGameEvent::SELECT_DESTROY_TARGET); // no flag
     s.send(MainGameEvent::SHOW_BOOSTER_REPLAY);
     s.send(MainGameEvent::SHOW_BATTLE_QUESTION); // no current question
-    s.model.killUnit(0, 4), s.model.killUnit(0, 5), s.model.killUnit(0, 6), s.model.killUnit(0, 1);
-    s.send(MainGameEvent::SHOW_RECRUIT_ARMY_PROMPT); // three alive: no price for that army
+    s.model.killUnit(0, 1), s.model.killUnit(0, 2);
+    s.send(MainGameEvent::SHOW_RECRUIT_ARMY_PROMPT); // no soldier missing: no price for that offer
     EXPECT_TRUE(s.screen->calls.empty());
     EXPECT_EQ(s.battle.reports.size(), 8u);
 }
@@ -704,6 +711,27 @@ TEST(BattleScreenMediator, NothingReachesAScreenThatWentNorRunsAfterIt) {
     s.attach();
     s.send(MainGameEvent::SHOW_BATTLE_INTRO);
     EXPECT_EQ(next->calls, std::vector<std::string>{"showBattleIntro"});
+}
+
+TEST(BattleScreenMediator, TheEndOfTheBattleOpensItsWindowOnTheScreenThreeSecondsLater) {
+    MediatorScene s;
+    s.attach();
+    s.model.isGameWinner = true;
+    s.model.goldWon = 25;
+    auto endWindow = [&]() -> std::shared_ptr<game::BattleEndWindow> {
+        for (size_t i = 0; i < s.screen->numChildren(); ++i)
+            if (auto w = std::dynamic_pointer_cast<game::BattleEndWindow>(s.screen->childAt(i))) return w;
+        return nullptr;
+    };
+    s.send(MainGameEvent::SHOW_BATTLE_END);
+    s.battle.advance(2.9);
+    EXPECT_EQ(endWindow(), nullptr);
+    s.battle.advance(0.2);
+    auto window = endWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isGameWinner);
+    EXPECT_EQ(window->goldWon, 25);
+    EXPECT_NE(window->menuButton(), nullptr) << "built";
 }
 
 } // namespace
