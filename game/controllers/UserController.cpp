@@ -31,12 +31,14 @@ void UserController::onViewProfileReq(engine::Event& event) {
 
 void UserController::loadProfile(std::int64_t id) {
     std::weak_ptr<char> alive = alive_;
-    commController_->api.base.getProfile(id, [this, alive](const json& reply) {
-        if (!alive.expired()) onProfile(reply);
+    const std::uint64_t request = ++lastProfileRequest_;
+    commController_->api.base.getProfile(id, [this, alive, request](const json& reply) {
+        if (!alive.expired()) onProfile(request, reply);
     });
 }
 
-void UserController::onProfile(const json& reply) {
+void UserController::onProfile(std::uint64_t request, const json& reply) {
+    if (request != lastProfileRequest_) return; // a profile no longer asked for
     if (handleErrors(reply) == C_Error::FATAL) return;
     const json* data = JsonRead::member(reply, "data");
     if (!data || !data->is_object()) return;

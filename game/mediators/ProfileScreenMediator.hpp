@@ -4,10 +4,21 @@
 
 #include <memory>
 
+namespace engine {
+class Event;
+}
+
 namespace game {
 
-// Mediates the profile screen: builds it when it is attached and reports it built ("NAVIGATION_COMPLETE"),
-// destroys it when it goes.
+class GameModel;
+class UserController;
+class UserModel;
+
+// Mediates the profile screen. When it is attached: draws the player asked for with
+// "VIEW_PROFILE_REQ" (the local player when none was), with the challenge button for another
+// player while the local player is signed in through the social network, asks for that player's
+// profile, forgets the request and reports the screen built. "PROFILE_UPDATED" fills it in; values
+// that are not numbers, or below 0, count as 0. Destroys the screen when it goes.
 class ProfileScreenMediator : public BaseMediator {
 public:
     void inject(engine::Container& container) override;
@@ -19,6 +30,11 @@ public:
     const std::shared_ptr<ProfileScreen>& view() const { return view_; }
 
 private:
+    void onProfileUpdate(engine::Event& e);
+
+    UserModel* userModel_ = nullptr;
+    UserController* userController_ = nullptr;
+    const GameModel* gameModel_ = nullptr;
     std::shared_ptr<ProfileScreen> view_;
 };
 
