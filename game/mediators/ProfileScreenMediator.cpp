@@ -6,6 +6,7 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/UserController.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/events/NavigationEvent.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/Player.hpp"
 #include "game/models/ShortPlayerInfo.hpp"
@@ -62,14 +63,27 @@ void ProfileScreenMediator::inject(engine::Container& c) {
     gameModel_ = &c.get<GameModel>();
     c.onViewAdded<ProfileScreen>(this, &ProfileScreenMediator::viewAdded);
     c.onViewRemoved<ProfileScreen>(this, &ProfileScreenMediator::viewRemoved);
+    // A screen asked for in any way is a new visit: a rebuild for the language is not.
+    c.handle(this, NavigationEvent::NAVIGATE_TO_VIEW, &ProfileScreenMediator::onNavigateToView);
+}
+
+void ProfileScreenMediator::onNavigateToView(engine::Event&) {
+    rebuildProfile_.reset();
 }
 
 void ProfileScreenMediator::viewAdded(const std::shared_ptr<ProfileScreen>& view) {
     view_ = view;
     eventMap.addMap(*dispatcher, MainGameEvent::PROFILE_UPDATED, this,
                     &ProfileScreenMediator::onProfileUpdate);
+    // The language changed: the screen is built again, for the same player.
+    eventMap.addMap(*dispatcher, MainGameEvent::LOCALIZATION_CHANGE_COMPLETE, this, [this](engine::Event&) {
+        if (view_) rebuildProfile_ = shownRequest_;
+    });
     const std::shared_ptr<Player>& local = userModel_->localPlayer;
     std::shared_ptr<ShortPlayerInfo> requested = userModel_->requestedPlayerProfile;
+    if (!requested) requested = std::move(rebuildProfile_);
+    rebuildProfile_.reset();
+    shownRequest_ = requested;
     std::shared_ptr<Player> shown = requested ? Player::fromShortPlayerInfo(*requested) : local;
     view->draw(shown);
     if (requested && requested->id != local->id && gameModel_->loggedInFacebook) view->drawChallengeBut();
@@ -83,6 +97,7 @@ void ProfileScreenMediator::viewRemoved(const std::shared_ptr<ProfileScreen>& vi
     eventMap.removeAllMappedEvents();
     view->destroy();
     view_.reset();
+    shownRequest_.reset();
 }
 
 void ProfileScreenMediator::onProfileUpdate(engine::Event& e) {

@@ -228,3 +228,23 @@ TEST_F(ProfileScreenTest, AReplyForAPlayerNoLongerAskedForIsDropped) {
 }
 
 } // namespace
+
+TEST_F(ProfileScreenTest, ALanguageChangeRebuildsTheProfileOfTheSamePlayer) {
+    start();
+    gameModel->loggedInFacebook = true;
+    open(2001);
+    auto before = screen;
+    send(MainGameEvent::LOCALIZATION_CHANGE_COMPLETE); // the navigation rebuilds the screen
+    advance(0.3);
+    screen = scene->container->get<game::ProfileScreenMediator>().view();
+    ASSERT_TRUE(screen && screen != before);
+    EXPECT_EQ(screen->nameTF()->text(), "Aldric Vane");
+    EXPECT_EQ(screen->player()->country, "de");
+    EXPECT_TRUE(screen->challengeButton());
+    ASSERT_TRUE(until([&] { return requestsTo("users/profile/2001").size() == 2; }));
+    // A visit after that is a new one: the player's own profile.
+    leave();
+    open();
+    EXPECT_EQ(screen->nameTF()->text(), "Guest 1001");
+    EXPECT_FALSE(screen->challengeButton());
+}
