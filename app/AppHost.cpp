@@ -286,6 +286,9 @@ void AppHost::pushStep(const InputStep& step) {
         break;
     case InputStep::Kind::Wait: // replayScript holds the script; nothing to push
         break;
+    case InputStep::Kind::Quit:
+        quit_ = true;
+        break;
     }
 }
 

@@ -69,7 +69,13 @@ std::string parseLine(const std::string& line, InputStep& step) {
             return "\"alert\" needs a button number from 0 to 9";
         step.button = static_cast<int>(j["alert"].get<long long>());
     }
-    if (found != 1) return "needs exactly one of tap, down, move, up, key, text, screenshot, alert, wait";
+    if (j.contains("quit")) {
+        ++found;
+        step.kind = InputStep::Kind::Quit;
+        if (j["quit"] != true) return "\"quit\" needs true";
+    }
+    if (found != 1)
+        return "needs exactly one of tap, down, move, up, key, text, screenshot, alert, wait, quit";
     return {};
 }
 

@@ -6,7 +6,7 @@ namespace app {
 
 // One step of a timed input script: what a person would do at game time `t`.
 struct InputStep {
-    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot, Alert, Wait };
+    enum class Kind { Tap, Down, Move, Up, Key, Text, Screenshot, Alert, Wait, Quit };
     double t = 0;
     Kind kind = Kind::Tap;
     float x = 0, y = 0; // design-stage units (480 x 320 stage)
@@ -27,7 +27,7 @@ struct InputScriptResult {
 // {"t": 1, "wait": "NAVIGATION_COMPLETE"} holds the script from its time until the game has sent
 // that event (at any time since the start) and no request is in flight; the steps after it are
 // timed from the moment the wait ended, so a script can act on a screen however long the network
-// took to bring it.
+// took to bring it. {"t": 9, "quit": true} ends the run, as closing the window does.
 InputScriptResult parseInputScript(const std::string& content);
 InputScriptResult loadInputScript(const std::string& file);
 

@@ -85,9 +85,10 @@ TEST(InputScript, ParsesStepsInTimeOrder) {
 {"t": 5, "text": "abc"}
 {"t": 6, "screenshot": "file.png"}
 {"t": 6, "wait": "NAVIGATION_COMPLETE"}
+{"t": 7, "quit": true}
 )");
     ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(r.steps.size(), 7u);
+    ASSERT_EQ(r.steps.size(), 8u);
     EXPECT_EQ(r.steps[0].kind, app::InputStep::Kind::Tap);
     EXPECT_FLOAT_EQ(r.steps[0].x, 240);
     EXPECT_EQ(r.steps[1].kind, app::InputStep::Kind::Down); // equal times keep file order
@@ -96,6 +97,7 @@ TEST(InputScript, ParsesStepsInTimeOrder) {
     EXPECT_EQ(r.steps[5].text, "file.png");
     EXPECT_EQ(r.steps[6].kind, app::InputStep::Kind::Wait);
     EXPECT_EQ(r.steps[6].text, "NAVIGATION_COMPLETE");
+    EXPECT_EQ(r.steps[7].kind, app::InputStep::Kind::Quit);
 }
 
 TEST(InputScript, BadLinesNameTheLine) {
@@ -108,6 +110,7 @@ TEST(InputScript, BadLinesNameTheLine) {
         {"{\"t\": 1, \"text\": \"\"}", "line 1"},
         {"{\"t\": 1, \"wait\": \"\"}", "line 1"},
         {"{\"t\": 1, \"wait\": 3}", "line 1"},
+        {"{\"t\": 1, \"quit\": false}", "line 1"},
         {"not json", "line 1"},
         {"{\"t\": 1, \"key\": \"Enterr\"}", "line 1: \"Enterr\" is no key name"},
         {"{\"t\": 1, \"tap\": " + std::string(100000, '[') + "}", "line 1"}, // refused at level 65
