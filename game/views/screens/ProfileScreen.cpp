@@ -35,8 +35,10 @@ constexpr double kFrameAlpha = 0.8;
 constexpr double kLeft = 6; // the name, the picture and the conquest chart
 constexpr double kNameY = 15.5, kNameWidth = 34, kNameHeight = 7.5;
 constexpr double kPictureY = 24, kPictureHeight = 28;
-constexpr double kCountryX = 27, kCountryWidth = 13;
-constexpr double kLeftStatsX = 42, kRightStatsX = 71, kStatsWidth = 25;
+constexpr double kCountryX = 27, kCountryWidth = 13; // at least; beside the picture
+constexpr double kCountryGap = 1.5;
+constexpr double kLeftStatsX = 42, kLeftStatsWidth = 19; // up to the category icons
+constexpr double kRightStatsX = 71, kRightStatsWidth = 24;
 constexpr double kUpperRowY = 22, kLowerRowY = 34; // one category rectangle apart
 constexpr double kLabelHeight = 5, kValueHeight = 6.5;
 constexpr double kCategoryX = 62, kCategoryWidth = 8, kCategoryHeight = 12;
@@ -64,9 +66,9 @@ std::shared_ptr<engine::TextField> ProfileScreen::addText(const std::string& tex
     return tf;
 }
 
-void ProfileScreen::addStatistic(const char* labelId, double x, double y) {
-    addText(locale->getString(labelId), {x, y, kStatsWidth, kLabelHeight});
-    statValues_[labelId] = addText("", {x, y + kLabelHeight, kStatsWidth, kValueHeight}, "MyriadBold");
+void ProfileScreen::addStatistic(const char* labelId, double x, double y, double width) {
+    addText(locale->getString(labelId), {x, y, width, kLabelHeight});
+    statValues_[labelId] = addText("", {x, y + kLabelHeight, width, kValueHeight}, "MyriadBold");
 }
 
 void ProfileScreen::draw(std::shared_ptr<Player> player) {
@@ -90,24 +92,28 @@ void ProfileScreen::draw(std::shared_ptr<Player> player) {
     avatar_->drawProfile(kPictureHeight);
     avatar_->setPosition(layout->relX(kLeft), layout->relY(kPictureY));
     nameTF_ = addText(player_->name, {kLeft, kNameY, kNameWidth, kNameHeight}, "MyriadBold");
-    countryTF_ = addText("", {kCountryX, kPictureY, kCountryWidth, kLabelHeight});
+    // The country column stands beside the picture, whose width follows the viewport's shape.
+    const engine::Rectangle& vp = layout->visVP;
+    const double pictureRight = (avatar_->x() + avatar_->width() - vp.x) / vp.width * 100;
+    const double countryX = std::max(kCountryX, pictureRight + kCountryGap);
+    const double countryWidth = std::max(kCountryWidth * 0.6, kLeftStatsX - kCountryGap - countryX);
+    countryTF_ = addText("", {countryX, kPictureY, countryWidth, kLabelHeight});
     flag_ = assetsController->getImage("flag_" + player_->country);
-    layout->putInRect(*flag_, Rectangle{kCountryX, kPictureY + 6, kCountryWidth * 0.6, 6});
-    flag_->setX(layout->relX(kCountryX));
+    layout->putInRect(*flag_, Rectangle{countryX, kPictureY + 6, kCountryWidth * 0.6, 6});
+    flag_->setX(layout->relX(countryX));
     addChild(flag_);
-    addText(locale->getString("LOC_Power"), {kCountryX, kPictureY + 13.5, kCountryWidth, kLabelHeight});
+    addText(locale->getString("LOC_Power"), {countryX, kPictureY + 13.5, countryWidth, kLabelHeight});
     auto powerIcon = assetsController->getImage("powerIcon");
-    layout->putInRect(*powerIcon, Rectangle{kCountryX, kPictureY + 19, 4, kValueHeight});
-    powerIcon->setX(layout->relX(kCountryX));
+    layout->putInRect(*powerIcon, Rectangle{countryX, kPictureY + 19, 4, kValueHeight});
+    powerIcon->setX(layout->relX(countryX));
     addChild(powerIcon);
-    powerTF_ =
-        addText("", {kCountryX + 4.5, kPictureY + 19, kCountryWidth - 4.5, kValueHeight}, "MyriadBold");
+    powerTF_ = addText("", {countryX + 4.5, kPictureY + 19, countryWidth - 4.5, kValueHeight}, "MyriadBold");
 
     // The statistics, in two columns, and the place of the category icons.
-    addStatistic(RIGHT_ANSWERS, kLeftStatsX, kUpperRowY);
-    addStatistic(ANSWER_TIME, kLeftStatsX, kLowerRowY);
-    addStatistic(STRONGEST, kRightStatsX, kUpperRowY);
-    addStatistic(WEAKEST, kRightStatsX, kLowerRowY);
+    addStatistic(RIGHT_ANSWERS, kLeftStatsX, kUpperRowY, kLeftStatsWidth);
+    addStatistic(ANSWER_TIME, kLeftStatsX, kLowerRowY, kLeftStatsWidth);
+    addStatistic(STRONGEST, kRightStatsX, kUpperRowY, kRightStatsWidth);
+    addStatistic(WEAKEST, kRightStatsX, kLowerRowY, kRightStatsWidth);
     categoryIconsRect_ = Rectangle{kCategoryX, kUpperRowY, kCategoryWidth, kCategoryHeight};
 
     conquestTitle_ = addText(locale->getString("LOC_ConquestStats"),

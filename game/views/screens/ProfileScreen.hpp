@@ -97,7 +97,7 @@ private:
     };
     std::shared_ptr<engine::TextField> addText(const std::string& text, const engine::Rectangle& box,
                                                const std::string& font = "Myriad");
-    void addStatistic(const char* labelId, double x, double y);
+    void addStatistic(const char* labelId, double x, double y, double width);
     void drawBars(Chart& chart, const std::vector<std::int64_t>& values,
                   const std::vector<std::uint32_t>& colors, double originX, double originY, double barHeight,
                   const std::string& labelPrefix);
