@@ -58,9 +58,12 @@ std::string categoryName(const LocaleController& locale, const std::string& id) 
 
 void ProfileScreenMediator::inject(engine::Container& c) {
     BaseMediator::inject(c);
-    userModel_ = &c.get<UserModel>();
-    userController_ = &c.get<UserController>();
-    gameModel_ = &c.get<GameModel>();
+    // Taken when registered: tests of navigation build the screen without the server behind it.
+    if (c.has<UserModel>() && c.has<UserController>() && c.has<GameModel>()) {
+        userModel_ = &c.get<UserModel>();
+        userController_ = &c.get<UserController>();
+        gameModel_ = &c.get<GameModel>();
+    }
     c.onViewAdded<ProfileScreen>(this, &ProfileScreenMediator::viewAdded);
     c.onViewRemoved<ProfileScreen>(this, &ProfileScreenMediator::viewRemoved);
     // A screen asked for in any way is a new visit: a rebuild for the language is not.
@@ -73,6 +76,10 @@ void ProfileScreenMediator::onNavigateToView(engine::Event&) {
 
 void ProfileScreenMediator::viewAdded(const std::shared_ptr<ProfileScreen>& view) {
     view_ = view;
+    if (!userModel_ || !userModel_->localPlayer) {
+        dispatchNavigationComplete(); // nobody to show
+        return;
+    }
     eventMap.addMap(*dispatcher, MainGameEvent::PROFILE_UPDATED, this,
                     &ProfileScreenMediator::onProfileUpdate);
     // The language changed: the screen is built again, for the same player.
