@@ -46,7 +46,7 @@ GlyphAtlas::Slot GlyphAtlas::place(const uint8_t* coverage, int width, int heigh
             pages_.clear();
             ++generation_;
         }
-        pages_.push_back({TextureSource::fromBitmap(Bitmap(pageSize_, pageSize_)), {}, 1});
+        pages_.push_back({TextureSource::fromBitmap(Bitmap(pageSize_, pageSize_), false, true), {}, 1});
         page = &pages_.back();
         if (!placeOn(*page, width, height, x, y)) return {};
     }
@@ -56,8 +56,7 @@ GlyphAtlas::Slot GlyphAtlas::place(const uint8_t* coverage, int width, int heigh
         const uint8_t* src = coverage + static_cast<ptrdiff_t>(row) * pitch;
         uint8_t* dst = pixels->data() + (static_cast<size_t>(y + row) * pageSize_ + x) * 4;
         for (int col = 0; col < width; ++col, dst += 4) {
-            dst[0] = dst[1] = dst[2] = 255;
-            dst[3] = src[col];
+            dst[0] = dst[1] = dst[2] = dst[3] = src[col]; // white, premultiplied
         }
     }
     page->source->pixelsChanged(x, y, width, height);

@@ -8,10 +8,11 @@
 namespace engine {
 
 // The pages text is drawn from: the glyphs of every font and size, packed in rows on square
-// pages, white with the glyph's coverage as alpha, two clear pixels apart. A page
-// is drawn into as glyphs arrive; renderers send only the changed part to the GPU again. When
-// every page is full the pages are let go together (generation() moves on) and glyphs are placed
-// again as they are next drawn, so a slot is good while its generation is the atlas's.
+// pages, white with the glyph's coverage as alpha (premultiplied, so a page goes to the GPU as a
+// plain copy), two clear pixels apart. A page is drawn into as glyphs arrive; renderers send it
+// to the GPU again. When every page is full the pages are let go together (generation() moves
+// on) and glyphs are placed again as they are next drawn, so a slot is good while its generation
+// is the atlas's.
 class GlyphAtlas {
 public:
     struct Slot {

@@ -51,6 +51,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
     if (!targets_.empty()) SDL_SetRenderTarget(renderer_, nullptr);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
 }
 
 int SdlRenderer::targetWidth() const {
@@ -121,13 +122,7 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
     auto it = textures_.find(source.id());
     if (it != textures_.end() && !it->second.source.expired()) {
         Entry& e = it->second;
-        if (!e.target && e.version != source.version()) {
-            // Drawn into since it was sent (a glyph page): send the changed part.
-            TextureSource::Region changed = source.changedSince(e.version);
-            if (changed.w > 0 && source.pixels()) upload(e.texture, source, changed);
-            e.version = source.version();
-            source.changesSent();
-        }
+        if (!e.target && e.version != source.version()) sendChanges(e, source);
         *entryOut = &e;
         return e.texture;
     }
@@ -159,6 +154,34 @@ SDL_Texture* SdlRenderer::textureFor(const TextureSource& source, Entry** entryO
     return tex;
 }
 
+void SdlRenderer::sendChanges(Entry& e, const TextureSource& source) {
+    // Drawn into since it was sent (a glyph page). Writing into a texture that has been drawn
+    // from makes this thread wait until the driver has no use for it any more: on a busy CPU
+    // rasteriser that was seen to take 100 ms, frames after the last use. So a texture that has
+    // been drawn from is replaced by a new copy of the whole picture (a plain copy for
+    // premultiplied pixels); one never drawn from yet is sent the changed part.
+    TextureSource::Region changed = source.changedSince(e.version);
+    const Bitmap* pixels = source.pixels();
+    if (changed.w > 0 && pixels) {
+        SDL_Texture* fresh =
+            e.drawn ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        pixels->width(), pixels->height())
+                    : nullptr;
+        if (fresh) {
+            countTextureMade();
+            upload(fresh, source, {0, 0, pixels->width(), pixels->height()});
+            retired_.push_back(e.texture);
+            e.texture = fresh;
+            e.blend = e.scale = -1;
+            e.drawn = false;
+        } else {
+            upload(e.texture, source, changed);
+        }
+    }
+    e.version = source.version();
+    source.changesSent();
+}
+
 void SdlRenderer::applyClip(const std::optional<PixelRect>& clip) {
     if (clipKnown_ && clip == clip_) return;
     if (clip) {
@@ -181,6 +204,7 @@ void SdlRenderer::drawTriangles(const DrawState& state, const Vertex* vertices, 
         Entry* entry = nullptr;
         tex = textureFor(*state.texture, &entry);
         if (!tex) return;
+        entry->drawn = true;
         SDL_BlendMode blend = sdlBlend(state.blend, customBlend_ || state.texture->premultiplied());
         if (entry->blend != static_cast<int>(blend)) {
             if (SDL_SetTextureBlendMode(tex, blend) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -279,6 +303,8 @@ Bitmap SdlRenderer::readPixels() {
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
     endFrameCount();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     // Sources gone this frame (the pool may just have freed some): free their GPU copies now.
     if (TextureSource::releasedCount() != releasedSeen_) purge();
 }
@@ -305,6 +331,8 @@ void SdlRenderer::texturesLost() {
     targets_.clear();
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
     textures_.clear();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     clipKnown_ = false;
     untexturedBlend_ = -1;
     reportedMissingPixels_ = false;

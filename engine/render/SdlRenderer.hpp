@@ -51,6 +51,7 @@ private:
         bool target = false;
         int blend = -1;
         int scale = -1;
+        bool drawn = false; // drawn from since it was made
     };
     struct TargetFrame {
         SDL_Texture* texture;
@@ -59,6 +60,8 @@ private:
     };
 
     SDL_Texture* textureFor(const TextureSource& source, Entry** entry);
+    // Brings a texture whose pixels changed since it was sent up to date.
+    void sendChanges(Entry& entry, const TextureSource& source);
     // Sends a rectangle of the pixels (premultiplied when the blend modes expect it).
     void upload(SDL_Texture* texture, const TextureSource& source, const TextureSource::Region& region);
     SDL_BlendMode sdlBlend(BlendMode mode, bool premultiplied) const;
@@ -73,7 +76,8 @@ private:
     std::optional<PixelRect> clip_;
     bool clipKnown_ = false;
     int untexturedBlend_ = -1;
-    uint64_t releasedSeen_ = 0; // TextureSource::releasedCount() at the last purge
+    uint64_t releasedSeen_ = 0;         // TextureSource::releasedCount() at the last purge
+    std::vector<SDL_Texture*> retired_; // replaced this frame; freed once it is presented
     void (*glFinish_)() = nullptr;
     bool reportedMissingPixels_ = false;
 };

@@ -145,7 +145,9 @@ TEST(GlyphAtlas, PacksGlyphsOnPagesAndStartsAgainWhenFull) {
                             std::abs(slots[i].y - slots[j].y) >= 12);
     }
     const TextureSource& page = *slots[3].page;
-    EXPECT_EQ(page.pixels()->pixel(slots[3].x + 2, slots[3].y + 1), 0xFFFFFF00u | coverage[12]);
+    EXPECT_EQ(page.pixels()->pixel(slots[3].x + 2, slots[3].y + 1),
+              0x01010101u * coverage[12]); // premultiplied white
+    EXPECT_TRUE(page.pixelsPremultiplied());
     EXPECT_EQ(page.pixels()->alpha(slots[3].x - 1, slots[3].y), 0);
     // Renderers that have the page as it was send the changed part only: the four glyphs.
     TextureSource::Region changed = page.changedSince(page.version() - 1);

@@ -395,6 +395,28 @@ TEST_F(RenderTest, AMaskedObjectKeepsItsPictureWhileItMovesTurnsFadesAndTints) {
     EXPECT_THAT(rgb(shot, 230, 120), ColourNear(0x000000u, 3));
 }
 
+// A glyph page gains glyphs after it was drawn: writing into a texture the driver may still be
+// drawing from would make the frame wait for it, so the picture goes up as a new copy.
+TEST_F(RenderTest, APictureChangedAfterItWasDrawnGoesUpAsANewCopy) {
+    auto source = TextureSource::fromBitmap(solidBitmap(16, 16, 0xFF0000FF), false, true);
+    auto image = std::make_shared<Image>(Texture::fromSource(source));
+    image->setScale(4);
+    stage->addChild(image);
+    frame();
+    const size_t alive = window->renderer().texturesAlive();
+
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) source->editablePixels()->setPixel(x, y, 0x00FF00FF);
+    source->pixelsChanged(0, 0, 8, 16);
+    Bitmap shot = frame();
+    EXPECT_THAT(rgb(shot, 10, 30), ColourNear(0x00FF00u, 2));
+    EXPECT_THAT(rgb(shot, 50, 30), ColourNear(0xFF0000u, 2));
+    EXPECT_EQ(counts.texturesMade, 1);
+    EXPECT_EQ(window->renderer().texturesAlive(), alive); // the old copy is let go
+    frame();
+    EXPECT_EQ(counts.texturesMade, 0);
+}
+
 TEST_F(RenderTest, AStaticMaskIsDrawnOnceWhileWhatItMasksChanges) {
     if (!window->renderer().supportsMasking()) GTEST_SKIP() << "masks fall back to clipping here";
     std::shared_ptr<Quad> quad;
