@@ -1,5 +1,5 @@
-// Draws the battle lobby with the built art and the shipped texts, each section open, into
-// build/<preset>/shots/ for a person to look at.
+// Draws the battle lobby (each section open) and the category screen with the built art and the
+// shipped texts into build/<preset>/shots/ for a person to look at.
 #include "AssetPaths.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Texture.hpp"
@@ -7,9 +7,13 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "game/controllers/AssetsController.hpp"
+#include "game/models/BattleModel.hpp"
+#include "game/models/GameModel.hpp"
+#include "game/models/ShortPlayerInfo.hpp"
 #include "game/views/components/AccordionBar.hpp"
 #include "game/views/components/BaseButton.hpp"
 #include "game/views/screens/BattleLobbyScreen.hpp"
+#include "game/views/screens/CategorySelectScreen.hpp"
 #include "tests/game/lobby/LobbyScene.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -91,6 +95,38 @@ TEST_F(LobbyPicturesTest, EachSectionOfTheLobby) {
     scene->tapOn(*lobby->randomBar()->barButton());
     scene->advance(0.8);
     shoot("lobby-random");
+}
+
+TEST_F(LobbyPicturesTest, TheCategoryScreen) {
+    const char* titles[] = {"History",    "Geography", "Science", "Sports",    "Arts",       "Music",
+                            "Literature", "Nature",    "Cinema",  "Mythology", "Technology", "Food"};
+    json categories = json::array(), prices = json::array();
+    for (int id = 1; id <= 12; ++id) {
+        categories.push_back({{"id", id},
+                              {"title", titles[id - 1]},
+                              {"icon", "Category" + std::to_string(id)},
+                              {"locked", id > 5},
+                              {"price", 50},
+                              {"rank", id > 5 ? 0 : 6 - id},
+                              {"stars", id > 5 ? 0 : id % 4},
+                              {"canBuy", id < 11}});
+        prices.push_back({{"id", id}, {"price", id > 5 ? 50 * (id / 3) : 0}});
+    }
+    scene->gameModel().setConfig({{"data", {{"categories", prices}}}});
+    scene->battleModel().setCategories(categories);
+    scene->battleModel().challengedOpponent = game::ShortPlayerInfo::fromObject(
+        {{"id", 5001},
+         {"name", "Tamsin Reed"},
+         {"avatar", "http://127.0.0.1:8470/static/externalAssets/defaultAvatar/defaultAvatar.png"},
+         {"power", 2400},
+         {"battleRank", 2},
+         {"battleStars", 1}});
+    auto view = scene->subView->setScreen(engine::ViewClass::of<game::CategorySelectScreen>());
+    auto screen = std::dynamic_pointer_cast<game::CategorySelectScreen>(view);
+    ASSERT_TRUE(screen);
+    screen->setPlayerRanks(3, 2);
+    scene->advance(1.6);
+    shoot("category-select");
 }
 
 } // namespace
