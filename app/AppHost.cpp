@@ -62,8 +62,16 @@ struct Placeholder {
 
 AppHost::AppHost(Options options, game::DeploymentSettings settings, std::vector<InputStep> script)
     : options_(std::move(options)), settings_(std::move(settings)) {
-    // A tap is a press now and a release one frame later.
-    for (const auto& s : script) {
+    // A tap is a press now and a release one frame later; a wait listed after a tap comes after
+    // its release, so that it never holds the release of the tap it waits on.
+    double lastRelease = 0, lastWait = 0;
+    for (InputStep s : script) {
+        s.t = std::max(s.t, lastWait);
+        if (s.kind == InputStep::Kind::Wait) {
+            s.t = lastWait = std::max(s.t, lastRelease);
+            script_.push_back(s);
+            continue;
+        }
         if (s.kind != InputStep::Kind::Tap) {
             script_.push_back(s);
             continue;
@@ -72,6 +80,7 @@ AppHost::AppHost(Options options, game::DeploymentSettings settings, std::vector
         down.kind = InputStep::Kind::Down;
         up.kind = InputStep::Kind::Up;
         up.t += kFrameSeconds;
+        lastRelease = up.t;
         script_.push_back(down);
         script_.push_back(up);
     }

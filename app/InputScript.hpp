@@ -27,7 +27,8 @@ struct InputScriptResult {
 // {"t": 1, "wait": "NAVIGATION_COMPLETE"} holds the script from its time until the game has sent
 // that event (at any time since the start) and no request is in flight; the steps after it are
 // timed from the moment the wait ended, so a script can act on a screen however long the network
-// took to bring it. {"t": 9, "quit": true} ends the run, as closing the window does.
+// took to bring it. A wait after a tap begins once the tap is released. {"t": 9, "quit": true}
+// ends the run, as closing the window does.
 InputScriptResult parseInputScript(const std::string& content);
 InputScriptResult loadInputScript(const std::string& file);
 
