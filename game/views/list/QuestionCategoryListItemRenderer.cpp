@@ -32,8 +32,9 @@ constexpr double kBackgroundOverhang = 0.04; // above and below the row
 
 } // namespace
 
-QuestionCategoryListItemRenderer::QuestionCategoryListItemRenderer(double width, double height)
-    : width_(width), height_(height) {}
+QuestionCategoryListItemRenderer::QuestionCategoryListItemRenderer(double width, double height,
+                                                                   std::shared_ptr<ChosenIds> chosen)
+    : width_(width), height_(height), chosen_(chosen ? std::move(chosen) : std::make_shared<ChosenIds>()) {}
 
 QuestionCategoryListItemRenderer::~QuestionCategoryListItemRenderer() = default;
 
@@ -184,7 +185,7 @@ void QuestionCategoryListItemRenderer::layoutChildren() {
     auto category = record();
     if (!category) return;
     const bool unlocked = !category->locked;
-    const bool chosen = unlocked && isSelected();
+    const bool chosen = unlocked && (isSelected() || chosen_->count(category->id));
     background_->setVisible(unlocked && !chosen);
     selectedBackground_->setVisible(chosen);
     name_->setColor(isSelected() ? SELECTED_COLOR : CATEGORY_TF_COLORS[unlocked ? 1 : 0]);
@@ -198,6 +199,7 @@ void QuestionCategoryListItemRenderer::onTap() {
         BaseListItemRenderer::setIsSelected(false);
         return;
     }
+    chosen_->insert(category->id);
     if (sound_) sound_->playSound("clickSnd");
     MainGameEvent event(MainGameEvent::CATEGORY_SELECTED, false, category->id);
     dispatcher->dispatchEvent(event);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -33,8 +34,10 @@ class SoundController;
 //
 // Only a tap chooses: the list marking the row that shows its selected record (as it scrolls or
 // reuses rows) changes the look and sends nothing, and a drag that scrolls the list is no tap.
-// The look follows the record shown and its selection, whatever the row showed before. An unlock
-// press sends once for the record; the new category list that follows brings new records.
+// The look follows the record shown and its selection, whatever the row showed before: the name
+// is red while the category is selected, and a category chosen once on this screen keeps the
+// chosen background (rows of one screen share the ids chosen). An unlock press sends once for the
+// record; the new category list that follows brings new records.
 class QuestionCategoryListItemRenderer : public BaseListItemRenderer {
 public:
     // The name's colour: locked at 0, unlocked at 1; selected rows write it in SELECTED_COLOR.
@@ -42,8 +45,12 @@ public:
     static constexpr std::uint32_t SELECTED_COLOR = 0xD42800;
     static constexpr double LOCKED_ALPHA = 0.5;
 
-    // The row's size in stage units.
-    QuestionCategoryListItemRenderer(double width, double height);
+    // The category ids chosen on one screen, shared by its rows.
+    using ChosenIds = std::set<std::int64_t>;
+
+    // The row's size in stage units; `chosen` is the screen's set (a row of its own when null).
+    QuestionCategoryListItemRenderer(double width, double height,
+                                     std::shared_ptr<ChosenIds> chosen = nullptr);
     ~QuestionCategoryListItemRenderer() override;
 
     void inject(engine::Container& container) override;
@@ -72,6 +79,7 @@ private:
 
     double width_;
     double height_;
+    std::shared_ptr<ChosenIds> chosen_;
     BattleModel* battleModel_ = nullptr;
     SoundController* sound_ = nullptr;
     GameModel* gameModel_ = nullptr;

@@ -32,12 +32,12 @@
 namespace game {
 namespace {
 
-// In percent of the viewport.
-const engine::Rectangle kPanelRect{1.5, 3, 72, 94};
-const engine::Rectangle kMenuRect{3.5, 6, 68, 88};
+// In percent of the viewport. The panel ends left of the menu bar's gold header (top right).
+const engine::Rectangle kPanelRect{1.5, 3, 67.5, 94};
+const engine::Rectangle kMenuRect{3.5, 6, 63.5, 88};
 constexpr double kBarHeight = 11;
-constexpr double kListHeight = 74;
-constexpr double kListWidth = 66;
+constexpr double kListHeight = 72;
+constexpr double kListWidth = 61.5;
 constexpr double kRowHeight = 12;
 constexpr double kScrollBarRoom = 3;
 const engine::Rectangle kBackButtonRect{0, 0, 14, 8};
@@ -100,6 +100,8 @@ void CategorySelectScreen::addCategoryPanel() {
     menu_->addBar(bar_);
     bar_->create("ChooseCategory", layout->relWidth(kMenuRect.width), barHeight, "BaseButtonBlue",
                  "accordionBarActive", quitButton->width() + 2 * inset, false);
+    // The title has the strip to itself between the back button and the open icon.
+    if (const auto& title = bar_->titleTF()) title->setWidth(bar_->closedWidth - title->x() - barHeight);
     // The back button lives in the bar's title strip: seen and pressed only while it is open.
     quitButton->setPosition(inset, (barHeight - quitButton->height()) / 2);
     bar_->setTitleContent(quitButton);
@@ -124,8 +126,10 @@ void CategorySelectScreen::addCategoryPanel() {
     list_->setInteractionMode(engine::InteractionMode::Touch);
     const double rowWidth = layout->relWidth(kListWidth - kScrollBarRoom);
     const double rowHeight = layout->relHeight(kRowHeight);
-    list_->setItemRendererFactory([rowWidth, rowHeight] {
-        return std::make_shared<QuestionCategoryListItemRenderer>(rowWidth, rowHeight);
+    // The rows share the categories chosen here: a chosen row keeps its look until the screen goes.
+    auto chosen = std::make_shared<QuestionCategoryListItemRenderer::ChosenIds>();
+    list_->setItemRendererFactory([rowWidth, rowHeight, chosen] {
+        return std::make_shared<QuestionCategoryListItemRenderer>(rowWidth, rowHeight, chosen);
     });
 
     auto content = std::make_shared<engine::Sprite>();

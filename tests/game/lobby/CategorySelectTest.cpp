@@ -69,7 +69,8 @@ protected:
         return screen;
     }
     // The row showing the category, or null.
-    static std::shared_ptr<QuestionCategoryListItemRenderer> rowOf(const CategorySelectScreen& screen, int id) {
+    static std::shared_ptr<QuestionCategoryListItemRenderer> rowOf(const CategorySelectScreen& screen,
+                                                                   int id) {
         for (const auto& r : screen.list()->renderers())
             if (auto c = r->data().as<game::QuestionCategoryInfo>(); c && c->id == id)
                 return std::static_pointer_cast<QuestionCategoryListItemRenderer>(r);
@@ -155,6 +156,10 @@ TEST_F(CategorySelectTest, ATapChoosesAndTheUnlockButtonAsksOnce) {
     scene.frames(1);
     EXPECT_FALSE(arts->isSelected());
     EXPECT_EQ(scene.heard(MainGameEvent::CATEGORY_SELECTED), 1u);
+    // Chosen once, it keeps the chosen background; the name is no longer red.
+    EXPECT_TRUE(arts->selectedBackground()->visible());
+    EXPECT_FALSE(arts->unlockedBackground()->visible());
+    EXPECT_EQ(arts->nameTF()->color(), QuestionCategoryListItemRenderer::CATEGORY_TF_COLORS[1]);
 
     auto geography = rowOf(*screen, 2);
     scene.tapOn(*geography);

@@ -4,11 +4,13 @@
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Texture.hpp"
 #include "engine/display/FontTable.hpp"
+#include "engine/kit/List.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
+#include "game/models/QuestionCategoryInfo.hpp"
 #include "game/models/ShortPlayerInfo.hpp"
 #include "game/views/components/AccordionBar.hpp"
 #include "game/views/components/BaseButton.hpp"
@@ -127,6 +129,15 @@ TEST_F(LobbyPicturesTest, TheCategoryScreen) {
     screen->setPlayerRanks(3, 2);
     scene->advance(1.6);
     shoot("category-select");
+
+    // Further down: the last open categories, one of them chosen, and locked ones (Food not for sale).
+    screen->list()->scrollToIndex(3);
+    scene->advance(0.5);
+    for (const auto& row : screen->list()->renderers())
+        if (auto category = row->data().as<game::QuestionCategoryInfo>(); category && category->id == 4)
+            scene->tapOn(*row);
+    scene->advance(0.5);
+    shoot("category-select-locked");
 }
 
 } // namespace
