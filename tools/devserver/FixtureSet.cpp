@@ -185,7 +185,41 @@ SocketScript parseScript(const json& s, const std::string& where) {
     return script;
 }
 
+FixtureSet::Merge parseMerge(const json& m, const std::string& where) {
+    requireOnly(m, {"method", "path", "reply"}, where);
+    if (!m.contains("path")) throw FixtureError{where + ": \"path\" is missing"};
+    if (!m.contains("reply") || !m["reply"].is_object())
+        throw FixtureError{where + ": \"reply\" must be an object"};
+    FixtureSet::Merge merge;
+    merge.where = where;
+    merge.path = text(m, "path", where);
+    merge.method = m.contains("method") ? text(m, "method", where) : "GET";
+    std::transform(merge.method.begin(), merge.method.end(), merge.method.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    merge.patch = m["reply"];
+    return merge;
+}
+
 } // namespace
+
+bool FixtureSet::applyMerges(std::string& error) {
+    for (const Merge& merge : merges_) {
+        bool found = false;
+        for (HttpAction& action : actions_) {
+            if (action.method != merge.method || action.path != merge.path) continue;
+            for (HttpReply& reply : action.replies)
+                if (reply.json && reply.json->is_object()) {
+                    reply.json->merge_patch(merge.patch);
+                    found = true;
+                }
+        }
+        if (!found) {
+            error = merge.where + ": no action " + merge.method + " \"" + merge.path + "\" with a JSON reply";
+            return false;
+        }
+    }
+    return true;
+}
 
 bool FixtureSet::load(const std::filesystem::path& dir, std::string& error) {
     std::error_code ec;
@@ -199,6 +233,7 @@ bool FixtureSet::load(const std::filesystem::path& dir, std::string& error) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
         if (!loadFile(file, error)) return false;
+    if (!applyMerges(error)) return false;
     staticDir_ = dir / "static";
     return true;
 }
@@ -214,11 +249,16 @@ bool FixtureSet::loadFile(const std::filesystem::path& file, std::string& error)
         return false;
     }
     try {
-        requireOnly(doc, {"http", "socket", "comment"}, name);
+        requireOnly(doc, {"http", "socket", "merge", "comment"}, name);
         if (doc.contains("http")) {
             if (!doc["http"].is_array()) throw FixtureError{name + ": \"http\" must be a list"};
             for (std::size_t i = 0; i < doc["http"].size(); ++i)
                 actions_.push_back(parseAction(doc["http"][i], name + ": http[" + std::to_string(i) + "]"));
+        }
+        if (doc.contains("merge")) {
+            if (!doc["merge"].is_array()) throw FixtureError{name + ": \"merge\" must be a list"};
+            for (std::size_t i = 0; i < doc["merge"].size(); ++i)
+                merges_.push_back(parseMerge(doc["merge"][i], name + ": merge[" + std::to_string(i) + "]"));
         }
         if (doc.contains("socket")) {
             if (!doc["socket"].is_array()) throw FixtureError{name + ": \"socket\" must be a list"};

@@ -84,12 +84,23 @@ public:
     // Every sequence starts again from its first reply, and no request counts as arrived.
     void restartSequences();
 
+    // A "merge" entry: merged (RFC 7386) into every JSON reply of the actions with its method
+    // and path, once all files are read.
+    struct Merge {
+        std::string where;
+        std::string method;
+        std::string path;
+        nlohmann::json patch;
+    };
+
 private:
     bool loadFile(const std::filesystem::path& file, std::string& error);
+    bool applyMerges(std::string& error);
 
     std::vector<HttpAction> actions_;
     std::set<std::string> requested_; // paths that have had a request
     std::vector<SocketScript> scripts_;
+    std::vector<Merge> merges_;
     std::filesystem::path staticDir_;
     std::vector<std::pair<std::string, std::string>> placeholders_;
     mutable std::mutex mutex_;

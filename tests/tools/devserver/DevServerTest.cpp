@@ -212,6 +212,8 @@ TEST(DevServer, MalformedFixturesStopItWithTheirPlace) {
         {R"({"socket": [{"on": "x", "steps": [], "sequence": [[]]}]})",
          "a.json: socket[0]: give \"steps\" or \"sequence\", not both"},
         {R"({"sockets": []})", "a.json: unknown member \"sockets\""},
+        {R"({"merge": [{"path": "x", "reply": {"a": 1}}]})", "a.json: merge[0]: no action GET \"x\""},
+        {R"({"merge": [{"path": "x", "reply": 3}]})", "a.json: merge[0]: \"reply\" must be an object"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -290,6 +292,20 @@ TEST(DevServer, FixedPortPutsTheSocketOnTheNextPort) {
     EXPECT_EQ(server.socketPort(), port + 1);
     EXPECT_EQ(dataOf(get(server, "/server/config"))["socket_server"],
               "127.0.0.1:" + std::to_string(port + 1));
+}
+
+TEST(DevServer, AMergeInAnotherFileAddsToTheRepliesOfItsAction) {
+    TempDir dir;
+    std::ofstream(dir.path() / "a.json") << R"({"http": [
+        {"path": "config", "reply": {"data": {"name": "x", "prices": {"old": 1}}}},
+        {"path": "turns", "sequence": [{"reply": {"data": {"turn": 1}}}, {"reply": {"data": {"turn": 2}}}]}]})";
+    std::ofstream(dir.path() / "b.json") << R"({"merge": [
+        {"path": "config", "reply": {"data": {"prices": {"old": null, "new": 2}}}},
+        {"path": "turns", "reply": {"data": {"by": "b"}}}]})";
+    DevServer server(dir.path().string());
+    EXPECT_EQ(dataOf(get(server, "/config")), (json{{"name", "x"}, {"prices", {{"new", 2}}}}));
+    EXPECT_EQ(dataOf(get(server, "/turns")), (json{{"turn", 1}, {"by", "b"}}));
+    EXPECT_EQ(dataOf(get(server, "/turns")), (json{{"turn", 2}, {"by", "b"}}));
 }
 
 TEST(DevServer, AnActionAfterAnotherAnswersOnceThatOneWasAsked) {
