@@ -10,6 +10,7 @@
 #include "game/controllers/LocaleController.hpp"
 #include "game/controllers/NavigationController.hpp"
 #include "game/controllers/SocialController.hpp"
+#include "game/controllers/SoundController.hpp"
 #include "game/controllers/TutorialController.hpp"
 #include "game/data/Question.hpp"
 #include "game/events/BattleEvent.hpp"
@@ -17,6 +18,7 @@
 #include "game/events/MainGameEvent.hpp"
 #include "game/events/NavigationEvent.hpp"
 #include "game/events/QuestionEvent.hpp"
+#include "game/events/TutorialEvent.hpp"
 #include "game/models/BattleModel.hpp"
 #include "game/models/GameModel.hpp"
 #include "game/models/Player.hpp"
@@ -79,6 +81,7 @@ void BattleController::inject(engine::Container& c) {
     userModel_ = &c.get<UserModel>();
     battleModel_ = &c.get<BattleModel>();
     socialModel_ = &c.get<SocialModel>();
+    if (c.has<SoundController>()) soundController_ = &c.get<SoundController>();
     if (c.has<SocialController>()) socialController_ = &c.get<SocialController>();
     if (c.has<TutorialController>()) tutorialController_ = &c.get<TutorialController>();
 
@@ -102,6 +105,11 @@ void BattleController::inject(engine::Container& c) {
     c.handle(this, MainGameEvent::QUIT_BATTLE_REQUEST, &B::onQuitBattleRequest);
     c.handle(this, NavigationEvent::NAVIGATE_FROM_VIEW, &B::onNavigateFromView);
     c.handle(this, MainGameEvent::NAVIGATION_COMPLETE, &B::onNavigationComplete);
+    c.handle(this, MainGameEvent::ALL_SUMMARY_COMPLETE, &B::showScreenAfterSummary);
+    c.handle(this, MainGameEvent::RECRUIT_WINDOW_CLOSED, &B::onRecruitWindowClosed);
+    // For one step of a battle each: they count only while their step waits for them.
+    c.handle(this, TutorialEvent::TUTORIAL_MESSAGE_DISMISSED, &B::onTutorialMessageDismissed);
+    c.handle(this, MainGameEvent::RECRUIT_BOOSTER_REJECTED, &B::onRecruitBoosterRejected);
     // Per battle: they count only while battleListeners_ is on.
     c.handle(this, QuestionEvent::SEND_ANSWER, &B::onQuestionAnswer);
     c.handle(this, BattleSelectionEvent::ATTACKER_AND_DEFENDER_SELECTED, &B::onUnitSelected);
@@ -113,6 +121,14 @@ BattleController::Reply BattleController::guarded(Reply callback) {
     engine::Owner self(owner);
     return [self, callback = std::move(callback)](const json& reply) {
         if (!self.expired()) callback(reply);
+    };
+}
+
+BattleController::Reply BattleController::inBattle(Reply callback) {
+    engine::Owner self(owner);
+    return [this, self, generation = battleGeneration_, callback = std::move(callback)](const json& reply) {
+        if (self.expired() || generation != battleGeneration_) return;
+        callback(reply);
     };
 }
 
@@ -439,13 +455,8 @@ void BattleController::onNavigationComplete(engine::Event&) {
     }
     if (!battleShowing()) return;
     waitingForBattleScreen_ = false;
-    engine::Juggler::main().delayedCall(
-        owner, PLAYBACK_START_DELAY, [this] { preparePendingScreen(battleModel_->initialResponse); },
-        kPlaybackTag);
-}
-
-void BattleController::preparePendingScreen(const json&) {
-    // The playback of the reply's screens starts here.
+    later(
+        PLAYBACK_START_DELAY, [this] { preparePendingScreen(battleModel_->initialResponse); }, kPlaybackTag);
 }
 
 // Invitations ------------------------------------------------------------------------------------
@@ -491,10 +502,12 @@ void BattleController::sendTurnRequestThen(std::function<void()> then) {
 
 void BattleController::onGotoNextBattleRequest(engine::Event&) {
     sendTurnRequestThen([this] {
-        if (battleModel_->autoLoadBattle)
+        if (battleModel_->autoLoadBattle) {
             openBattle(battleModel_->autoLoadBattle);
-        else
-            navigate(engine::ViewClass::of<BattleLobbyScreen>());
+        } else {
+            report("the next battle was asked for, but the battles list has none");
+            navigate(engine::ViewClass::of<HomeScreen>());
+        }
     });
 }
 
@@ -524,6 +537,13 @@ void BattleController::clean() {
     battleListeners_ = false;
     waitingForBattleScreen_ = false;
     navigationPending_ = false;
+    summaryRunning_ = false;
+    waitingForTutorial_ = false;
+    answerPending_ = false;
+    targetChoiceOpen_ = false;
+    armyBoosterSent_ = false;
+    waitingForRecruitAnswer_ = false;
+    ++battleGeneration_; // replies still on their way for this battle are dropped
     engine::Juggler::main().cancelDelayedCalls(owner);
 }
 
@@ -531,28 +551,6 @@ void BattleController::onErrorDismissed(engine::Event*) {
     engine::Juggler::main().delayedCall(
         owner, ERROR_HOME_DELAY, [this] { navigate(engine::ViewClass::of<HomeScreen>()); },
         "onErrorDismissed");
-}
-
-// Per-battle choices -----------------------------------------------------------------------------
-
-void BattleController::onQuestionAnswer(engine::Event&) {
-    if (!battleListeners_) return;
-    // The answer goes to the server from the question step.
-}
-
-void BattleController::onUnitSelected(engine::Event&) {
-    if (!battleListeners_) return;
-    // The attack goes to the server from the target step.
-}
-
-void BattleController::onUnitRestore(engine::Event&) {
-    if (!battleListeners_) return;
-    // The restore booster's target goes to the server from the booster step.
-}
-
-void BattleController::onUnitDestroy(engine::Event&) {
-    if (!battleListeners_) return;
-    // The destroy booster's target goes to the server from the booster step.
 }
 
 // Helpers ----------------------------------------------------------------------------------------
@@ -567,17 +565,17 @@ void BattleController::dispatchType(const char* type) {
     if (dispatcher) dispatcher->dispatchEventWith(type);
 }
 
-void BattleController::rateQuestion(bool likeQuestion) {
-    const std::shared_ptr<Question>& question = battleModel_->currentQuestion;
-    if (!question) return;
-    commController_->api.battle.rateQuestion(question->id, likeQuestion ? "up" : "down",
-                                             guarded([this](const json& reply) { handleErrors(reply); }));
+void BattleController::later(double seconds, std::function<void()> step, const char* tag) {
+    engine::Juggler::main().delayedCall(owner, seconds, std::move(step), tag);
 }
 
-void BattleController::requestBoosterUse(const std::string& type) {
-    (void)type; // boosters are not played yet
+void BattleController::dispatchAt(double seconds, const char* type, std::any data) {
+    dispatchLater(seconds, std::make_shared<MainGameEvent>(type, false, std::move(data)));
 }
 
-void BattleController::cancelArmyBoosterUse() {}
+void BattleController::dispatchNow(const char* type, std::any data) {
+    MainGameEvent event(type, false, std::move(data));
+    delayedEventDispatch(event);
+}
 
 } // namespace game

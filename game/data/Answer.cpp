@@ -29,9 +29,10 @@ std::int64_t choiceOf(const json* value) {
     return static_cast<std::int64_t>(std::trunc(number));
 }
 
+// An opponent's answer is there when it has a value: 0 is an answer (a numeric 0, or a
+// multiple-choice time-out), an empty text is not.
 bool isNoAnswer(const json* value) {
     if (!value || value->is_null()) return true;
-    if (value->is_number()) return value->get<double>() == 0;
     if (value->is_string()) return value->get_ref<const std::string&>().empty();
     return false;
 }

@@ -31,7 +31,8 @@ public:
     static std::shared_ptr<Answer> fromMultipleChoiceObject(const nlohmann::json& initObj);
     // The local player's answer in the reply to a battle answer: answerTime, answerValue, isCorrect.
     static std::shared_ptr<Answer> fromPreliminaryBattleAnswer(const nlohmann::json& initObj);
-    // The opponent's answer in the same reply, or none when opponentAnswer is absent, null, 0 or "".
+    // The opponent's answer in the same reply, or none when opponentAnswer is absent, null or "" (a 0
+    // is an answer).
     static std::shared_ptr<Answer> fromOpponentAnswer(const nlohmann::json& initObj);
     // One side's answer to a duel of an army summary, ranked by the duel's winner side.
     static std::shared_ptr<Answer> fromSummaryData(const nlohmann::json& initObj, bool playerIsAttacker,

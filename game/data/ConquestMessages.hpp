@@ -160,11 +160,13 @@ struct QuestionResultsMessage {
     static std::optional<std::int64_t> playerIdOf(const nlohmann::json& answer);
 };
 
-// A booster on offer in "observer_showBoosters".
+// A booster on offer: the payload of "ACTIVATE_BOOSTER" in both modes; in conquest one entry of
+// "observer_showBoosters".
 struct BoosterOffer {
     std::string type;
-    std::int64_t price = 0; // gold
-    bool usable = false; // set by the controller: the local player has the gold for it
+    std::int64_t price = 0;
+    bool usable = false;           // set by the controller: the local player has the gold for it
+    std::string currency = "gold"; // battle: "diamonds" when the booster has no gold price
     // Affordable with this much gold: a price equal to the gold is.
     bool usableWith(std::int64_t gold) const { return price <= gold; }
 };

@@ -55,8 +55,9 @@ void HandlerBattle::battleSetTargets(std::int64_t gameId, std::int64_t target, s
 }
 
 void HandlerBattle::useBooster(std::int64_t gameId, const std::string& type, const json& data,
-                               Callback callback) {
-    post(battlePath(gameId, "/booster"), std::move(callback), json{{"type", type}, {"data", data}});
+                               Callback callback, Notice failed) {
+    post(battlePath(gameId, "/booster"), std::move(callback), json{{"type", type}, {"data", data}},
+         std::move(failed));
 }
 
 void HandlerBattle::startRandomBattle(Callback callback) {

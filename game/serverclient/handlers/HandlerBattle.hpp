@@ -25,9 +25,10 @@ public:
     void battleAnswerStart(std::int64_t gameId, Callback callback);
     // `target` and `army`: server unit ids.
     void battleSetTargets(std::int64_t gameId, std::int64_t target, std::int64_t army, Callback callback);
-    // `data`: an empty list, or an object such as {"army": unit} (sent as data[army]).
+    // `data`: an empty list, or an object such as {"army": unit} (sent as data[army]). `failed`
+    // (optional) runs when the request ends on the send-fail path instead of the callback.
     void useBooster(std::int64_t gameId, const std::string& type, const nlohmann::json& data,
-                    Callback callback);
+                    Callback callback, Notice failed = {});
     void startRandomBattle(Callback callback);
     void listCategories(Callback callback);
     // `rate`: "up" or "down".

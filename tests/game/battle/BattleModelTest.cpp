@@ -314,7 +314,7 @@ TEST_F(BattleModelTest, AnswersWithRanks) {
 
     // A preliminary answer alone stays unranked and names the units won.
     model.setAnswerData(json::parse(R"({"question": {"correctAnswer": 2}, "answerTime": 3, "answerValue": 2,
-        "isCorrect": true, "opponentAnswer": 0, "phase": "preliminary", "armyWon": [16, 32], "screens": []})"));
+        "isCorrect": true, "phase": "preliminary", "armyWon": [16, 32], "screens": []})"));
     ASSERT_EQ(model.answers.size(), 1u);
     EXPECT_EQ(model.answers[0]->rank, 0);
     EXPECT_TRUE(model.preliminaryQuestion);

@@ -139,7 +139,7 @@ TEST(Answer, BattleAnswerReply) {
     const struct {
         json value;
         bool answer;
-    } rows[] = {{nullptr, false}, {0, false}, {"", false}, {"0", true}, {12, true}, {"1900", true}};
+    } rows[] = {{nullptr, false}, {0, true}, {"", false}, {"0", true}, {12, true}, {"1900", true}};
     for (const auto& row : rows) {
         json data{{"answerTime", 1}, {"answerValue", 2}, {"isCorrect", true}, {"opponentTime", 6}};
         data["opponentAnswer"] = row.value;

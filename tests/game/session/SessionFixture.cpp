@@ -2,6 +2,7 @@
 
 #include "game/GameMain.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/events/TutorialEvent.hpp"
 #include "game/mediators/BattleLobbyMediator.hpp"
 #include "game/mediators/BattleScreenMediator.hpp"
 #include "game/mediators/CategorySelectMediator.hpp"
@@ -77,13 +78,14 @@ void SessionTest::start() {
             if (withBattle) {
                 c.make<game::BattleLobbyMediator>();
                 c.make<game::CategorySelectMediator>();
-                c.make<game::BattleScreenMediator>();
+                if (withBattleScreen) c.make<game::BattleScreenMediator>();
                 tutorialController = c.make<game::TutorialController>();
             }
             if (withHome) {
                 rankings = c.make<game::RankingController>();
                 homeMediator = c.make<game::HomeScreenMediator>();
             }
+            if (moreObjects) moreObjects(c);
             // Its services are given before the start, so the session controller's own wiring
             // (the language report) is what the tests see.
             game::LocaleController::Services locale;
@@ -103,6 +105,10 @@ void SessionTest::start() {
     std::vector<std::string> types;
     for (const auto& constant : game::MainGameEvent::typeConstants()) types.emplace_back(constant.value);
     types.emplace_back(game::NavigationEvent::NAVIGATE_TO_VIEW);
+    for (const char* type :
+         {game::TutorialEvent::SHOW_STATIC_TUTORIAL, game::TutorialEvent::SHOW_DYNAMIC_TUTORIAL,
+          game::TutorialEvent::TUTORIAL_MESSAGE_DISMISSED})
+        types.emplace_back(type);
     for (const std::string& type : types) {
         listeners_.push_back(dispatcher().addEventListener(type, [this](engine::Event& e) {
             dispatched_.push_back({e.type(), scene->clock.now(), e.data()});

@@ -115,12 +115,14 @@ public:
     engine::FakeDeviceIdentity device{"device-1"};
     std::map<std::string, std::string> stored; // local storage before the start
     std::shared_ptr<game::LocalDataController> localData;
-    std::string statisticsUrl;                      // empty: the local game server
-    bool realWindows = false;                       // the game's own windows instead of FakeWindows
-    bool withSocial = false;                        // the social and battle controllers too
-    bool withBattle = false;                        // also the tutorial and the battle mediators
-    bool withHome = false;                          // the ranking controller and home's mediator too
-    engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
+    std::string statisticsUrl;    // empty: the local game server
+    bool realWindows = false;     // the game's own windows instead of FakeWindows
+    bool withSocial = false;      // the social and battle controllers too
+    bool withBattle = false;      // also the tutorial and the battle mediators
+    bool withHome = false;        // the ranking controller and home's mediator too
+    bool withBattleScreen = true; // with withBattle: the battle screen's mediator; else the test is it
+    std::function<void(engine::Container&)> moreObjects; // registers the test's own objects
+    engine::SocialNetwork* socialNetwork = nullptr;      // in place of the fake `social`
     engine::SocialNetwork* socialInUse() { return socialNetwork ? socialNetwork : &social; }
     std::vector<std::shared_ptr<FakeWindow>> windows;
 
@@ -139,12 +141,15 @@ public:
     std::shared_ptr<game::RankingController> rankings;            // when withHome
     std::shared_ptr<game::HomeScreenMediator> homeMediator;       // when withHome
 
-private:
+    // Every event of the recorded types dispatched so far, in order.
     struct Dispatched {
         std::string type;
         double time;
         std::any data;
     };
+    const std::vector<Dispatched>& dispatched() const { return dispatched_; }
+
+private:
     std::vector<Dispatched> dispatched_;
     std::vector<engine::Subscription> listeners_;
 };
