@@ -363,6 +363,12 @@ TEST_F(PlaybackTest, TheReplayOfTheLastTurnADefenceBoostersAndTheAttackThatWinsT
     EXPECT_EQ(as<std::string>(payloadOf(MainGameEvent::BATTLE_PHASE_CHANGE, summary)), "DEFEND_PHASE");
     EXPECT_TRUE(tutorialIds.empty()) << "this battle has the tutorial off";
 
+    // The player dislikes the question.
+    battleController->rateQuestion(false);
+    idle();
+    EXPECT_EQ(formsOf("questions/rate", wire),
+              (std::vector<std::map<std::string, std::string>>{{{"id", "9201"}, {"rate", "down"}}}));
+
     // The average booster; a second booster while its reply is awaited is dropped.
     battleController->requestBoosterUse("questionAverage");
     battleController->requestBoosterUse("questionInterval");

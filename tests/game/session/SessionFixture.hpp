@@ -115,14 +115,16 @@ public:
     engine::FakeDeviceIdentity device{"device-1"};
     std::map<std::string, std::string> stored; // local storage before the start
     std::shared_ptr<game::LocalDataController> localData;
-    std::string statisticsUrl;    // empty: the local game server
-    bool realWindows = false;     // the game's own windows instead of FakeWindows
-    bool withSocial = false;      // the social and battle controllers too
-    bool withBattle = false;      // also the tutorial and the battle mediators
-    bool withHome = false;        // the ranking controller and home's mediator too
-    bool withBattleScreen = true; // with withBattle: the battle screen's mediator; else the test is it
-    std::function<void(engine::Container&)> moreObjects; // registers the test's own objects
-    engine::SocialNetwork* socialNetwork = nullptr;      // in place of the fake `social`
+    std::string statisticsUrl;                      // empty: the local game server
+    bool realWindows = false;                       // the game's own windows instead of FakeWindows
+    bool withSocial = false;                        // the social and battle controllers too
+    bool withBattle = false;                        // also the tutorial and the battle mediators
+    bool withHome = false;                          // the ranking controller and home's mediator too
+    engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
+    // With withBattle: the battle screen's mediator (false: the test stands in for it).
+    bool withBattleScreen = true;
+    // Registers the test's own objects in the container.
+    std::function<void(engine::Container&)> moreObjects;
     engine::SocialNetwork* socialInUse() { return socialNetwork ? socialNetwork : &social; }
     std::vector<std::shared_ptr<FakeWindow>> windows;
 
