@@ -131,8 +131,15 @@ void ConquestController::onSocketConnectFail(engine::Event&) {
 void ConquestController::onSocketConnected(engine::Event&) {
     if (conquestModel_->gameStarted || !commController_->api.socket()) return;
     if (phase_ != Phase::Connecting) {
-        // The match was given up while the socket connected (navigation away): not used.
         report("a socket connection arrived with no match waiting for it; closed");
+        commController_->disconnectSocket();
+        return;
+    }
+    // Matchmaking shows on home: a player who has gone to another screen meanwhile (and not come
+    // back) has given the match up. Requests that the navigation dropped changed nothing.
+    if (!homeShowing()) {
+        phase_ = Phase::Idle;
+        report("a socket connection arrived after the player left home; closed");
         commController_->disconnectSocket();
         return;
     }
@@ -539,8 +546,8 @@ void ConquestController::goHomeAfterLeaving() {
 
 void ConquestController::onNavigateToView(NavigationEvent& e) {
     if (e.viewClass().is<ConquestScreen>()) return;
-    // A connection on its way is not used once the player has gone elsewhere.
-    if (phase_ == Phase::Connecting) phase_ = Phase::Idle;
+    // A connection on its way is judged when it comes (whether home shows then), not here: this
+    // also hears requests that the navigation drops, such as home asked for while home shows.
     if (conquestModel_->gameStarted) cleanUp(false);
     keepAwake(false);
     const bool toHome = e.viewClass().is<HomeScreen>() || e.viewClass().is<PhoneHomeScreen>() ||

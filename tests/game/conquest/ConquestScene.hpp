@@ -31,7 +31,9 @@ struct ConquestScene : testing_support::ErrorCapture {
     game::CacheController cache;
     std::array<std::shared_ptr<game::Player>, 3> players;
 
-    explicit ConquestScene(bool phone = true) : ui({}, {0, 0, 480, 320}, phone) {
+    // `before`: more objects for the container (see UiScene).
+    explicit ConquestScene(bool phone = true, test_support::UiScene::Setup before = {})
+        : ui(std::move(before), {0, 0, 480, 320}, phone) {
         game::CacheController::Services services;
         services.fetch = [](const std::string&, auto, auto) {};
         services.reportError = [](const std::string&) {};
@@ -94,7 +96,12 @@ struct ConquestScene : testing_support::ErrorCapture {
                                 {"PlayAnotherGame", "Play again"},
                                 {"LOC_Category1", "History"},
                                 {"LOC_Category2", "Geography"},
-                                {"LOC_Category3", "Science"}})
+                                {"LOC_Category3", "Science"},
+                                {"StartConquest", "The conquest begins"},
+                                {"AttackPhase", "Attack!"},
+                                {"BattleOver", "Battle over"},
+                                {"LOC_GameTiebreak", "TIEBREAKER!"},
+                                {"QuitConfirmQuestion", "Leave the match?"}})
             texts[id].text = text;
         ui.locale().setTexts("en", texts);
 

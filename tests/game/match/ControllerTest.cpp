@@ -90,20 +90,34 @@ TEST_F(ControllerTest, ASecondTapWhileAMatchIsMadeSpendsNoSecondHeart) {
     EXPECT_EQ(count(MainGameEvent::CONQUEST_ENTER_MATCHMAKING), 1);
 }
 
-TEST_F(ControllerTest, AConnectionThatArrivesAfterThePlayerWentElsewhereIsClosed) {
+TEST_F(ControllerTest, ARequestForHomeWhileTheSocketConnectsKeepsTheMatch) {
     startMatch();
     send(MainGameEvent::START_CONQUEST_GAME_REQUEST);
-    // Home again before the socket is announced (a request the navigation drops, heard all the same).
+    // Home asked for while home shows: the navigation drops it, the watch hears it all the same.
     navigateHome();
+    ASSERT_TRUE(runUntil([&] { return controller->phase() == Phase::Matchmaking; }, 3));
+    EXPECT_EQ(count(MainGameEvent::CONQUEST_ENTER_MATCHMAKING), 1);
+    EXPECT_EQ(lines("conquest_subscribe"), 1u);
+    EXPECT_EQ(userModel->getHearts(), 4);
+}
+
+TEST_F(ControllerTest, AConnectionThatArrivesAfterThePlayerLeftHomeIsClosed) {
+    startMatch();
+    send(MainGameEvent::START_CONQUEST_GAME_REQUEST);
+    game::NavigationEvent profile(game::NavigationEvent::NAVIGATE_TO_VIEW, false,
+                                  engine::ViewClass::of<game::ProfileScreen>());
+    dispatcher().dispatchEvent(profile);
     ASSERT_TRUE(runUntil([&] { return count(MainGameEvent::SOCKET_SERVER_CONNECTED) == 1; }, 3));
     run(2);
     EXPECT_EQ(count(MainGameEvent::CONQUEST_ENTER_MATCHMAKING), 0);
     EXPECT_FALSE(comm->api.socket());
     EXPECT_TRUE(lobby.expired());
     EXPECT_EQ(lines("conquest_subscribe"), 0u);
-    EXPECT_TRUE(reported("no match waiting for it"));
+    EXPECT_TRUE(reported("after the player left home"));
     EXPECT_EQ(controller->phase(), Phase::Idle);
-    // The next tap makes a match as usual.
+    // Back home, the next tap makes a match as usual.
+    navigateHome();
+    run(0.5);
     send(MainGameEvent::START_CONQUEST_GAME_REQUEST);
     ASSERT_TRUE(runUntil([&] { return controller->phase() == Phase::Matchmaking; }, 2));
 }

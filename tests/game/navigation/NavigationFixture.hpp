@@ -10,6 +10,8 @@
 #include "game/mediators/ProfileScreenMediator.hpp"
 #include "game/mediators/RankingsScreenMediator.hpp"
 #include "game/models/BattleModel.hpp"
+#include "game/models/ConquestModel.hpp"
+#include "game/models/UserModel.hpp"
 #include "tests/support/ErrorCapture.hpp"
 #include "tests/support/UiScene.hpp"
 
@@ -29,6 +31,8 @@ protected:
                   c.make<game::HomeScreenMediator>();
                   c.make<game::ProfileScreenMediator>();
                   c.make<game::RankingsScreenMediator>();
+                  c.make<game::UserModel>();
+                  c.make<game::ConquestModel>(); // the conquest screen shows it
                   c.make<game::ConquestScreenMediator>();
                   c.make<game::BattleModel>(); // the lobby and category screens show it
                   c.make<game::BattleLobbyMediator>();
