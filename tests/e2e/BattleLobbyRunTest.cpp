@@ -21,26 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& shots() {
-    static const fs::path folder = [] {
-        fs::path f = buildDir() / "shots";
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
 fs::path writeSettings(const fs::path& dir, const DevServer& server) {
     fs::path settings = dir / "settings.json";
-    std::ofstream(settings) << json{
-        {"serverUrl", server.baseUrl()},
-        {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())},
-        {"socialNetwork", "local"},
-        {"localSocialId", "local-1001"},
-        {"localSocialName", "Robin Local"},
-        {"localSocialToken", "local-token"},
-        {"socialSignInAtStart",
-         true}}.dump();
+    std::ofstream(settings) << localSocialSettings(server).dump();
     return settings;
 }
 
@@ -125,12 +108,12 @@ size_t at(const std::vector<json>& requests, const std::string& path) {
 TEST(BattleLobbyRun, EveryStartButtonLeadsToTheCategoriesAndATappedCategoryStartsTheBattle) {
     TempDir dir;
     DevServer server("default");
-    const fs::path lobby = shots() / "run-lobby-phone.png", category = shots() / "run-category-phone.png",
-                   battle = dir.path() / "battle.png";
+    const fs::path lobby = shotsDir() / "run-lobby-phone.png",
+                   category = shotsDir() / "run-category-phone.png", battle = dir.path() / "battle.png";
     fs::remove(lobby);
     fs::remove(category);
-    const fs::path rematch = shots() / "run-rematch-phone.png",
-                   challenge = shots() / "run-challenge-phone.png";
+    const fs::path rematch = shotsDir() / "run-rematch-phone.png",
+                   challenge = shotsDir() / "run-challenge-phone.png";
     Script script;
     script.wait(0, "ACTIVE_BATTLES_LOADED")
         .wait(0, "FRIENDS_LIST_LOADED")
@@ -182,7 +165,8 @@ TEST(BattleLobbyRun, EveryStartButtonLeadsToTheCategoriesAndATappedCategoryStart
 TEST(BattleLobbyRun, TheRandomOpponentsRoadOnATablet) {
     TempDir dir;
     DevServer server("default");
-    const fs::path lobby = shots() / "run-lobby-tablet.png", category = shots() / "run-category-tablet.png";
+    const fs::path lobby = shotsDir() / "run-lobby-tablet.png",
+                   category = shotsDir() / "run-category-tablet.png";
     fs::remove(lobby);
     fs::remove(category);
     Script script;

@@ -41,8 +41,7 @@ double mapY(double y) {
 // build/<preset>/shots/ for a person to look at.
 TEST(ConquestDemoRun, DrawsTheMapTheWheelAndThePodium) {
     TempDir dir;
-    const std::filesystem::path shots = buildDir() / "shots";
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path& shots = shotsDir();
     const auto selection = shots / "conquest-free-selection.png",
                attack = shots / "conquest-attack-round.png", wheel = shots / "conquest-wheel.png",
                podium = shots / "conquest-podium.png";

@@ -16,26 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& shots() {
-    static const fs::path folder = [] {
-        fs::path f = buildDir() / "shots";
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
-// The local social network signing in as the default fixtures' social player.
-json localSocial(const DevServer& server, bool signInAtStart) {
-    return {{"serverUrl", server.baseUrl()},
-            {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())},
-            {"socialNetwork", "local"},
-            {"localSocialId", "local-1001"},
-            {"localSocialName", "Robin Local"},
-            {"localSocialToken", "local-token"},
-            {"socialSignInAtStart", signInAtStart}};
-}
-
 // A user-info object of the local game server for the guest, with some hearts to refill.
 json guest(int hearts, int nextLife) {
     return {{"id", 1001},
@@ -137,12 +117,12 @@ TEST_P(HomePictures, ShowHomeForEachKindOfPlayer) {
     DevServer server(fixtures(dir.path(), front).string());
     const bool social = std::string(shot.player) != "guest";
     fs::path settings = dir.path() / "settings.json";
-    std::ofstream(settings) << (social ? localSocial(server, true)
+    std::ofstream(settings) << (social ? localSocialSettings(server, true)
                                        : json{{"serverUrl", server.baseUrl()},
                                               {"statisticsUrl",
                                                "http://127.0.0.1:" + std::to_string(server.httpPort())}})
                                    .dump();
-    const fs::path picture = shots() / (std::string("home-") + shot.name + ".png");
+    const fs::path picture = shotsDir() / (std::string("home-") + shot.name + ".png");
     fs::remove(picture);
     // Guests wait for home, social players for what their lower half shows; then the entrances.
     const char* until = !social                                 ? "NAVIGATION_COMPLETE"
@@ -199,9 +179,9 @@ TEST(HomeRun, APhonePlayerUnrollsTheFriendsRanking) {
     TempDir dir;
     DevServer server(fixtures(dir.path(), json::array()).string());
     fs::path settings = dir.path() / "settings.json";
-    std::ofstream(settings) << localSocial(server, true).dump();
-    const fs::path rolled = dir.path() / "rolled.png", unrolled = shots() / "home-friends-phone-unrolled.png",
-                   back = dir.path() / "back.png";
+    std::ofstream(settings) << localSocialSettings(server, true).dump();
+    const fs::path rolled = dir.path() / "rolled.png",
+                   unrolled = shotsDir() / "home-friends-phone-unrolled.png", back = dir.path() / "back.png";
     fs::remove(unrolled);
     // The scroll's button and the back button, in design-stage units of the 480 x 320 phone stage.
     fs::path script = dir.path() / "input.jsonl";
@@ -239,9 +219,9 @@ TEST(HomeRun, AGuestSignsInFromHomeAndSeesTheFriendsRanking) {
     }
     DevServer server(fixtures(dir.path(), front).string());
     fs::path settings = dir.path() / "settings.json";
-    std::ofstream(settings) << localSocial(server, false).dump();
+    std::ofstream(settings) << localSocialSettings(server, false).dump();
     const fs::path before = dir.path() / "before.png", later = dir.path() / "later.png",
-                   signedIn = shots() / "home-signed-in-tablet.png";
+                   signedIn = shotsDir() / "home-signed-in-tablet.png";
     fs::remove(signedIn);
     // Two pictures of the guest's home 2 s apart, between the tiles' shine sweeps; then a tap on the
     // login button (the centre of the tablet's prompt button, in design-stage units).

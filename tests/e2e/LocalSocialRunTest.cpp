@@ -28,15 +28,7 @@ TEST(LocalSocialRun, SignsInThroughTheLocalSocialNetworkAndLoadsTheFriends) {
     DevServer server("default");
     TempDir dir;
     auto settings = dir.path() / "settings.json";
-    std::ofstream(settings) << json{
-        {"serverUrl", server.baseUrl()},
-        {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())},
-        {"socialNetwork", "local"},
-        {"localSocialId", "local-1001"},
-        {"localSocialName", "Robin Local"},
-        {"localSocialToken", "local-token"},
-        {"socialSignInAtStart",
-         true}}.dump();
+    std::ofstream(settings) << localSocialSettings(server).dump();
     int status = runThanecraft({"--headless", "--seconds", "15", "--settings", settings.string(),
                                 "--data-dir", (dir.path() / "data").string()},
                                dir.path());
@@ -51,5 +43,6 @@ TEST(LocalSocialRun, SignsInThroughTheLocalSocialNetworkAndLoadsTheFriends) {
     EXPECT_TRUE(find(sent, "users/1001/friends")) << readFile(server.recordFile());
     EXPECT_TRUE(find(sent, "battles/list")) << readFile(server.recordFile());
     for (const json& r : sent)
-        if (DevServer::isGameAction(r)) EXPECT_TRUE(r.value("matched", false)) << "no fixture answers " << r["path"];
+        if (DevServer::isGameAction(r))
+            EXPECT_TRUE(r.value("matched", false)) << "no fixture answers " << r["path"];
 }

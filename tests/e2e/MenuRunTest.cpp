@@ -17,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& shots() {
-    static const fs::path folder = [] {
-        fs::path f = buildDir() / "shots";
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
 // The visible part of the 480 x 320 design stage in a window of w x h pixels (the stage covers
 // the window, centred), and points in percent of it, as the game lays itself out.
 struct Viewport {
@@ -76,16 +67,9 @@ private:
 };
 
 json settings(const DevServer& server, bool signedIn) {
-    json s{{"serverUrl", server.baseUrl()},
-           {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())}};
-    if (signedIn) {
-        s["socialNetwork"] = "local";
-        s["localSocialId"] = "local-1001";
-        s["localSocialName"] = "Robin Local";
-        s["localSocialToken"] = "local-token";
-        s["socialSignInAtStart"] = true;
-    }
-    return s;
+    if (signedIn) return localSocialSettings(server);
+    return {{"serverUrl", server.baseUrl()},
+            {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())}};
 }
 
 // Runs the game with the script, which ends the run with its last step; the limit of game time
@@ -144,10 +128,10 @@ TEST(MenuRun, OpensTheProfileAndTheRankingsFromTheMenuAndPagesTheRankings) {
     DevServer server("default");
     TempDir dir;
     const Viewport vp(960, 640);
-    const fs::path home = shots() / "menu-home.png", own = shots() / "profile-own.png",
-                   everybody = shots() / "rankings-all-weekly-power.png",
-                   friendsGold = shots() / "rankings-friends-gold.png",
-                   friendProfile = shots() / "profile-friend.png";
+    const fs::path home = shotsDir() / "menu-home.png", own = shotsDir() / "profile-own.png",
+                   everybody = shotsDir() / "rankings-all-weekly-power.png",
+                   friendsGold = shotsDir() / "rankings-friends-gold.png",
+                   friendProfile = shotsDir() / "profile-friend.png";
     Script s;
     s.wait(0, "NAVIGATION_COMPLETE").shot(2.5, home);
     s.tap(0, menuButton(vp, 1, false)).wait(0.6, "PROFILE_UPDATED").shot(2, own);
@@ -216,8 +200,8 @@ TEST_P(MenuLanguageRun, AFriendsProfileAndALanguagePickFromTheMenu) {
     DevServer server("default");
     TempDir dir;
     const Viewport vp(device.width, device.height);
-    const fs::path english = shots() / ("profile-friend-" + std::string(device.name) + ".png"),
-                   german = shots() / ("profile-friend-" + std::string(device.name) + "-de.png");
+    const fs::path english = shotsDir() / ("profile-friend-" + std::string(device.name) + ".png"),
+                   german = shotsDir() / ("profile-friend-" + std::string(device.name) + "-de.png");
     Script s;
     s.wait(0, "INITIAL_RANKINGS_LOADED").wait(1, "NAVIGATION_COMPLETE");
     s.tap(1.5, menuButton(vp, 4, false)).wait(0.6, "PLAYER_RANK_LOADED");

@@ -233,4 +233,14 @@ int DevServer::sendSocket(const std::string& bytes) const {
     return json::parse(control("POST", "socket", bytes))["sent"].get<int>();
 }
 
+nlohmann::json localSocialSettings(const DevServer& server, bool signInAtStart) {
+    return {{"serverUrl", server.baseUrl()},
+            {"statisticsUrl", "http://127.0.0.1:" + std::to_string(server.httpPort())},
+            {"socialNetwork", "local"},
+            {"localSocialId", "local-1001"},
+            {"localSocialName", "Robin Local"},
+            {"localSocialToken", "local-token"},
+            {"socialSignInAtStart", signInAtStart}};
+}
+
 } // namespace testing_support

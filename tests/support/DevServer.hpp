@@ -96,4 +96,8 @@ private:
     std::filesystem::path recordFile_;
 };
 
+// Settings of a run against `server` signed in through the local social network as the default
+// fixtures' social player (local-1001, "Robin Local").
+nlohmann::json localSocialSettings(const DevServer& server, bool signInAtStart = true);
+
 } // namespace testing_support

@@ -26,6 +26,15 @@ fs::path devserverExe() {
 fs::path testsDir() { return THANE_TESTS_DIR; }
 fs::path buildDir() { return THANE_BUILD_DIR; }
 
+const fs::path& shotsDir() {
+    static const fs::path folder = [] {
+        fs::path f = buildDir() / "shots";
+        fs::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
 TempDir::TempDir() {
     std::string name = "thane-test";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())

@@ -10,6 +10,8 @@ std::filesystem::path thanecraftExe();
 std::filesystem::path devserverExe(); // empty when the local game server is not built
 std::filesystem::path testsDir();     // the tests/ source folder (fixtures live below it)
 std::filesystem::path buildDir();
+// build/<preset>/shots/, made when first asked for: pictures the tests leave for a person to look at.
+const std::filesystem::path& shotsDir();
 
 // A fresh, empty folder unique to the calling test; removed when the object goes.
 class TempDir {

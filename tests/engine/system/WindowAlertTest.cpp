@@ -51,8 +51,7 @@ TEST_F(WindowAlertTest, DrawsThePanelWithItsTextsAndButtons) {
     WindowAlert alert(window->window(), "No network", "Connect to internet and play", {"Retry", "Later"});
     ASSERT_TRUE(alert.ok()) << alert.error();
     alert.draw();
-    auto file = testing_support::buildDir() / "shots" / "window-alert.png";
-    std::filesystem::create_directories(file.parent_path());
+    auto file = testing_support::shotsDir() / "window-alert.png";
     ASSERT_EQ(window->renderer().screenshot(file.string()), "");
     auto shot = engine::ImageCodec::decodeFile(file.string());
     ASSERT_TRUE(shot.ok()) << shot.error;
