@@ -13,11 +13,13 @@
 #include "engine/display/FontTable.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/TouchEvent.hpp"
+#include "engine/native/LocalIosStore.hpp"
 #include "engine/native/LocalSocialNetwork.hpp"
 #include "engine/system/ScriptedNativeAlert.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/GameMain.hpp"
 #include "game/Mobile.hpp"
+#include "game/data/PurchasePackageVO.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace app {
 namespace {
@@ -126,7 +129,15 @@ bool AppHost::start() {
             engine::LocalSocialNetwork::TestProfile{settings_.localSocialId, settings_.localSocialName,
                                                     settings_.localSocialToken},
             services_->nativeAlert());
-    native_ = engine::NativeServices::desktop(services_->storage(), std::move(social));
+    std::unique_ptr<engine::IosStore> store;
+    if (settings_.iosStore == "local") {
+        std::map<std::string, std::string> prices;
+        for (std::size_t i = 0; i < settings_.localStorePrices.size(); ++i)
+            prices[game::PurchasePackageVO::storeIdFor(settings_.productIdPrefix, static_cast<int>(i) + 1)] =
+                settings_.localStorePrices[i];
+        store = std::make_unique<engine::LocalIosStore>(std::move(prices), services_->nativeAlert());
+    }
+    native_ = engine::NativeServices::desktop(services_->storage(), std::move(social), std::move(store));
     int flagsImg = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(flagsImg) & flagsImg) != flagsImg)
         std::fprintf(stderr, "thanecraft: image codecs incomplete: %s\n", IMG_GetError());

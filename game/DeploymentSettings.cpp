@@ -34,6 +34,19 @@ std::string positionIn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// A short list of short texts.
+bool readTexts(const nlohmann::json& value, std::vector<std::string>& out) {
+    constexpr std::size_t kMaxTexts = 16, kMaxLength = 32;
+    if (!value.is_array() || value.size() > kMaxTexts) return false;
+    std::vector<std::string> texts;
+    for (const nlohmann::json& text : value) {
+        if (!text.is_string() || text.get<std::string>().size() > kMaxLength) return false;
+        texts.push_back(text.get<std::string>());
+    }
+    out = std::move(texts);
+    return true;
+}
+
 } // namespace
 
 bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) {
@@ -65,9 +78,17 @@ bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) 
         {"localSocialId", &next.localSocialId},
         {"localSocialName", &next.localSocialName},
         {"localSocialToken", &next.localSocialToken},
+        {"iosStore", &next.iosStore},
     };
     const std::map<std::string, bool*> flags{{"socialSignInAtStart", &next.socialSignInAtStart}};
     for (const auto& [key, value] : doc.items()) {
+        if (key == "localStorePrices") {
+            if (!readTexts(value, next.localStorePrices)) {
+                error = "setting \"localStorePrices\" must be a list of at most 16 price texts";
+                return false;
+            }
+            continue;
+        }
         if (auto flag = flags.find(key); flag != flags.end()) {
             if (!value.is_boolean()) {
                 error = "setting \"" + key + "\" must be true or false";
@@ -89,6 +110,10 @@ bool DeploymentSettings::apply(const std::string& jsonText, std::string& error) 
     }
     if (next.socialNetwork != "none" && next.socialNetwork != "local") {
         error = "setting \"socialNetwork\" must be \"none\" or \"local\"";
+        return false;
+    }
+    if (next.iosStore != "none" && next.iosStore != "local") {
+        error = "setting \"iosStore\" must be \"none\" or \"local\"";
         return false;
     }
     if (!next.normalise(error)) return false;

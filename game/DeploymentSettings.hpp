@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -12,7 +13,8 @@ namespace game {
 //      "webSiteUrl": "https://www.example", "facebookAppId": "...", "facebookObjectId": "...",
 //      "pushSenderId": "...", "productIdPrefix": "com.example.gold", "billingPublicKey": "...",
 //      "socialNetwork": "local", "localSocialId": "local-1001", "localSocialName": "Robin Local",
-//      "localSocialToken": "...", "socialSignInAtStart": true}
+//      "localSocialToken": "...", "socialSignInAtStart": true, "iosStore": "local",
+//      "localStorePrices": ["$1.99", "$4.99", "$9.99", "$19.99", "$49.99", "$99.99"]}
 struct DeploymentSettings {
     // The game server's base address, absolute, ending in "/" (also the error log's base).
     std::string serverUrl = "http://127.0.0.1:8470/";
@@ -39,6 +41,12 @@ struct DeploymentSettings {
     // Sign in through the social network once the home screen is first asked for, when the
     // player is not signed in already (for headless runs; a player uses home's login button).
     bool socialSignInAtStart = false;
+    // The iOS store of the desktop: "none" (not supported) or "local" (a stand-in that sells the
+    // gold packages at the prices below and asks for each purchase in a native alert).
+    std::string iosStore = "none";
+    // The local store's price texts of the packages 1, 2, ... in order (the store product ids are
+    // productIdPrefix followed by the package number).
+    std::vector<std::string> localStorePrices = {"$1.99", "$4.99", "$9.99", "$19.99", "$49.99", "$99.99"};
 
     struct LoadResult;
     // The defaults with the file's values over them. Unknown keys, values of the wrong kind and

@@ -8,6 +8,9 @@ struct KitEvent {
     static constexpr const char* TRIGGERED = "triggered";
     // A value changed: selection, slider or scroll bar value, text, list selection.
     static constexpr const char* CHANGE = "change";
+    // A slider's drag ended (released, or cut short by the slider leaving the stage or being
+    // disabled), so whoever keeps its value can store it once.
+    static constexpr const char* END_INTERACTION = "endInteraction";
     // A scroller's position changed (dragging, throwing, settling, wheel or code).
     static constexpr const char* SCROLL = "scroll";
     // The return key in a text input.

@@ -93,8 +93,14 @@ void Slider::setTrackSkin(std::shared_ptr<DisplayObject> skin) {
 }
 
 void Slider::setIsEnabled(bool enabled) {
-    if (!enabled) pressId_ = 0;
+    if (!enabled) endDrag();
     Control::setIsEnabled(enabled);
+}
+
+void Slider::endDrag() {
+    if (pressId_ == 0) return;
+    pressId_ = 0;
+    dispatchEventWith(KitEvent::END_INTERACTION);
 }
 
 void Slider::destroy() {
@@ -106,7 +112,7 @@ void Slider::destroy() {
 }
 
 void Slider::removedFromStage() {
-    pressId_ = 0;
+    endDrag();
 }
 
 double Slider::thumbLength() const {
@@ -147,7 +153,7 @@ void Slider::onTouch(TouchEvent& e) {
     if (it->phase == TouchPhase::Moved || it->phase == TouchPhase::Ended) dragTo(it->getLocation(this));
     if (it->phase == TouchPhase::Ended) {
         TouchClaims::release(*it, *this);
-        pressId_ = 0;
+        endDrag();
     }
 }
 

@@ -11,8 +11,9 @@ class TouchEvent;
 // A value between a minimum and a maximum, picked by dragging a thumb along a track (or by
 // pressing the track, which moves the thumb there and goes on dragging). Horizontal sliders grow
 // to the right, vertical ones upwards. Values are clamped (and snapped to the step when there is
-// one); CHANGE goes out on every change of the value, while dragging too. A press on the slider
-// is claimed, so a scroller around it does not take the drag.
+// one); CHANGE goes out on every change of the value, while dragging too, and END_INTERACTION
+// once a drag ends (isDragging() is false by then). A press on the slider is claimed, so a
+// scroller around it does not take the drag.
 class Slider : public Control {
 public:
     enum class Direction { Horizontal, Vertical };
@@ -49,6 +50,7 @@ protected:
 private:
     void onTouch(TouchEvent& e);
     void dragTo(const Point& local);
+    void endDrag();
     void applyValue(double v);
     double clampValue(double v) const;
     double thumbLength() const;

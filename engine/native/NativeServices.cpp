@@ -21,10 +21,12 @@ NativeServices::NativeServices(std::unique_ptr<SocialNetwork> social, std::uniqu
 }
 
 std::unique_ptr<NativeServices> NativeServices::desktop(AppStorage& storage,
-                                                        std::unique_ptr<SocialNetwork> social) {
+                                                        std::unique_ptr<SocialNetwork> social,
+                                                        std::unique_ptr<IosStore> iosStore) {
     if (!social) social = std::make_unique<DesktopSocialNetwork>();
+    if (!iosStore) iosStore = std::make_unique<DesktopIosStore>();
     return std::make_unique<NativeServices>(
-        std::move(social), std::make_unique<DesktopIosStore>(), std::make_unique<DesktopAndroidBilling>(),
+        std::move(social), std::move(iosStore), std::make_unique<DesktopAndroidBilling>(),
         std::make_unique<DesktopPushNotifications>(), std::make_unique<StoredDeviceIdentity>(storage));
 }
 

@@ -18,10 +18,12 @@ public:
                    std::unique_ptr<AndroidBilling> androidBilling, std::unique_ptr<PushNotifications> push,
                    std::unique_ptr<DeviceIdentity> device);
 
-    // The desktop set; the device id lives in `storage`, which must outlive it. `social` replaces
-    // the stand-in that says "not supported" (the local social network of a deployment).
+    // The desktop set; the device id lives in `storage`, which must outlive it. `social` and
+    // `iosStore` replace the stand-ins that say "not supported" (the local social network and the
+    // local store of a deployment).
     static std::unique_ptr<NativeServices> desktop(AppStorage& storage,
-                                                   std::unique_ptr<SocialNetwork> social = nullptr);
+                                                   std::unique_ptr<SocialNetwork> social = nullptr,
+                                                   std::unique_ptr<IosStore> iosStore = nullptr);
 
     SocialNetwork& social() { return *social_; }
     IosStore& iosStore() { return *iosStore_; }

@@ -283,19 +283,19 @@ void SoundController::applyMuteState() {
     fadeMusic(audibleMusicVolume(), kSwapFade);
 }
 
-void SoundController::setMusicVolume(double value) {
+void SoundController::setMusicVolume(double value, bool store) {
     musicVolume_ = clampVolume(value);
     applyMuteState();
-    saveVolumes();
+    if (store) saveVolumes();
 }
 
-void SoundController::setSoundVolume(double value) {
+void SoundController::setSoundVolume(double value, bool store) {
     engine::Juggler& juggler = engine::Juggler::main();
     juggler.cancelDelayedCallsTagged(PLAY_SOUND_TAG);
     soundVolume_ = clampVolume(value);
     juggler.delayedCall(
         token_, kSampleDelay, [this] { playSound("submitAnswerSnd"); }, PLAY_SOUND_TAG);
-    saveVolumes();
+    if (store) saveVolumes();
 }
 
 void SoundController::saveVolumes() {

@@ -69,8 +69,12 @@ public:
 
     double getMusicVolume() const { return musicVolume_; }
     double getSoundVolume() const { return soundVolume_; }
-    void setMusicVolume(double value);
-    void setSoundVolume(double value);
+    // A new volume applies at once; `store` false leaves local storage as it was (a slider being
+    // dragged stores once, with saveVolumes, when the drag ends).
+    void setMusicVolume(double value, bool store = true);
+    void setSoundVolume(double value, bool store = true);
+    // Writes both volumes to local storage.
+    void saveVolumes();
 
     void playWheelSound();
     void stopWheelSound();
@@ -99,7 +103,6 @@ private:
     void finishStop();
     void rememberTitlePosition();
     void applyMuteState();
-    void saveVolumes();
     void listen(const char* type, std::function<void(engine::Event&)> fn);
 
     Services services_;

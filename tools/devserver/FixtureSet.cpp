@@ -93,7 +93,17 @@ HttpAction parseAction(const json& a, const std::string& where) {
         if (!a["params"].is_object()) throw FixtureError{where + ": \"params\" must be an object"};
         for (const auto& [name, value] : a["params"].items()) action.params[name] = paramText(value, where);
     }
-    if (a.contains("after")) action.after = text(a, "after", where);
+    if (a.contains("after")) {
+        // One path, or a list of paths that must all have been asked for.
+        if (a["after"].is_array()) {
+            for (const json& path : a["after"]) {
+                if (!path.is_string()) throw FixtureError{where + ": \"after\" must list paths"};
+                action.after.push_back(path.get<std::string>());
+            }
+        } else {
+            action.after.push_back(text(a, "after", where));
+        }
+    }
     json inline_ = json::object();
     for (const auto& [key, value] : a.items())
         if (replyKeys.count(key)) inline_[key] = value;
@@ -314,10 +324,12 @@ std::optional<HttpReply> FixtureSet::answer(const std::string& method, const std
                                             const json& vars) {
     std::lock_guard<std::mutex> lock(mutex_);
     HttpAction* best = nullptr;
-    auto rank = [](const HttpAction& a) { return a.params.size() + (a.after.empty() ? 0 : 1); };
+    auto rank = [](const HttpAction& a) { return a.params.size() + a.after.size(); };
     for (auto& action : actions_) {
         if (action.method != method || action.path != path) continue;
-        if (!action.after.empty() && !requested_.count(action.after)) continue;
+        if (!std::all_of(action.after.begin(), action.after.end(),
+                         [this](const std::string& p) { return requested_.count(p) > 0; }))
+            continue;
         bool all = std::all_of(action.params.begin(), action.params.end(),
                                [&](const std::pair<const std::string, std::string>& p) {
                                    return vars.contains(p.first) && vars[p.first].is_string() &&

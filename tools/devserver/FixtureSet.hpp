@@ -30,7 +30,8 @@ struct HttpAction {
     std::string method; // upper case
     std::string path;   // the request path without its first "/"
     std::map<std::string, std::string> params;
-    std::string after; // answers only once a request for this path has arrived; empty: always
+    // Answers only once a request for each of these paths has arrived; empty: always.
+    std::vector<std::string> after;
     std::vector<HttpReply> replies;
     std::size_t calls = 0;
 };
@@ -67,8 +68,8 @@ public:
     void setAddresses(int httpPort, int socketPort);
 
     // The reply for one call of an action (moving its sequence on), or none when no action
-    // matches. Among matching actions the one naming the most parameters wins (an `after` counts
-    // as one), then file order. Every call counts as a request for `after`.
+    // matches. Among matching actions the one naming the most parameters wins (each path of
+    // `after` counts as one), then file order. Every call counts as a request for `after`.
     std::optional<HttpReply> answer(const std::string& method, const std::string& path,
                                     const nlohmann::json& vars);
 

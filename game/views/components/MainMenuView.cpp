@@ -3,11 +3,14 @@
 #include "engine/core/Ease.hpp"
 #include "engine/core/ErrorReport.hpp"
 #include "engine/core/Juggler.hpp"
+#include "engine/display/DisplayEvent.hpp"
 #include "engine/display/DisplayProps.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/display/Touch.hpp"
+#include "engine/display/TouchEvent.hpp"
 #include "engine/kit/KitEvent.hpp"
 #include "game/controllers/AssetsController.hpp"
 #include "game/controllers/LayoutController.hpp"
@@ -55,6 +58,8 @@ const ButtonSpec& specOf(int place) {
     };
     return specs[place];
 }
+
+constexpr const char* kHoldTag = "holdForSettings";
 
 // Shares of the button row: the six cells span 40 % of the menu rectangle past the first.
 constexpr double kRowSpan = 40;
@@ -151,6 +156,12 @@ void MainMenuView::addButtons() {
             button->addEventListener(BaseButton::BASE_BUTTON_CLICKED, [weak](engine::Event& e) {
                 if (auto b = weak.lock(); b && b->callback) b->callback(e);
             }));
+        if (i == SOUND || i == MUSIC)
+            holdTouches_.push_back(button->on<engine::TouchEvent>(engine::DisplayEvent::TOUCH,
+                                                                  [this, weak](engine::TouchEvent& e) {
+                                                                      if (auto b = weak.lock())
+                                                                          onHoldTouch(e, b);
+                                                                  }));
         buttons_.push_back(button);
         dropIn(button);
     }
@@ -445,6 +456,32 @@ void MainMenuView::changeView(engine::Event& e) {
     closeLanguageMenu();
 }
 
+void MainMenuView::onHoldTouch(engine::TouchEvent& e, const std::shared_ptr<MainMenuButton>& button) {
+    auto& juggler = engine::Juggler::main();
+    const engine::Owner self(weak_from_this());
+    if (e.getTouch(button.get(), engine::TouchPhase::Began)) {
+        std::weak_ptr<MainMenuButton> weak = button;
+        juggler.delayedCall(
+            self, SETTINGS_HOLD_TIME,
+            [this, weak] {
+                auto held = weak.lock();
+                if (!held) return;
+                // Disabled until the finger lifts, so the release does not switch the sound.
+                held->setIsEnabled(false);
+                heldButton_ = held;
+                closeLanguageMenu();
+                NavigationEvent navigate(NavigationEvent::NAVIGATE_TO_VIEW, true, held->view);
+                held->dispatchEvent(navigate);
+            },
+            kHoldTag);
+        return;
+    }
+    if (!e.getTouch(button.get(), engine::TouchPhase::Ended)) return;
+    juggler.cancelDelayedCalls(self, kHoldTag);
+    if (auto held = heldButton_.lock()) held->setIsEnabled(true);
+    heldButton_.reset();
+}
+
 void MainMenuView::toggleSound(engine::Event&) {
     closeLanguageMenu();
     if (soundController) soundController->setSoundVolume(buttons_[SOUND]->isSelected() ? 0 : SOUND_ON_VOLUME);
@@ -483,6 +520,7 @@ void MainMenuView::destroy() {
     if (isDestroyed()) return;
     auto& juggler = engine::Juggler::main();
     buttonClicks_.clear();
+    holdTouches_.clear();
     countryTaps_.clear();
     headerTap_.reset();
     for (const auto& b : buttons_) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class TouchEvent;
 class Event;
 class Image;
 class Sprite;
@@ -30,7 +31,8 @@ class MainMenuButton;
 // button lies left of the visible area while the buttons container stands at x = 0 (shiftLeft)
 // and comes into sight when the container moves one cell right (shiftRight).
 //
-// The sound and music buttons are toggles whose selection means off. A pick in the language
+// The sound and music buttons are toggles whose selection means off; held for a second, either
+// opens their screen, the settings, and switches nothing. A pick in the language
 // fold-out changes the language 0.2 s later, a tap on the gold header asks for the shop
 // ("SHOW_PURCHASE_WINDOW") 0.2 s later. Built by its mediator with create() once attached.
 class MainMenuView : public BaseScreen {
@@ -54,6 +56,8 @@ public:
     // However much is won, no more coins fly than this.
     static constexpr int MAX_COINS = 40;
     static constexpr double SOUND_ON_VOLUME = 0.5;
+    // Holding the sound or music button this long opens the settings.
+    static constexpr double SETTINGS_HOLD_TIME = 1;
 
     void create() override;
 
@@ -121,11 +125,14 @@ private:
     void toggleMusic(engine::Event& e);
     void showLanguageMenu(engine::Event& e);
     void onMoneyPanelTouch();
+    void onHoldTouch(engine::TouchEvent& e, const std::shared_ptr<MainMenuButton>& button);
     void onCountryButtonPressed(const std::string& code);
     void removeCoin(const std::shared_ptr<engine::Image>& coin);
 
     std::vector<std::shared_ptr<MainMenuButton>> buttons_;
     std::vector<engine::Subscription> buttonClicks_;
+    std::vector<engine::Subscription> holdTouches_;
+    std::weak_ptr<MainMenuButton> heldButton_; // held long enough: its release switches nothing
     std::shared_ptr<engine::Sprite> buttonsContainer_;
     std::shared_ptr<engine::Sprite> moneyPanel_;
     std::shared_ptr<BaseButton> headerButton_;

@@ -1,7 +1,11 @@
 #include "game/views/windows/PurchaseWindow.hpp"
 
-#include "engine/kit/Button.hpp"
+#include "engine/system/Browser.hpp"
+#include "game/controllers/LayoutController.hpp"
 #include "game/events/MainGameEvent.hpp"
+#include "game/models/GameModel.hpp"
+#include "game/utils/UrlUtil.hpp"
+#include "game/views/components/BaseButton.hpp"
 #include "tests/support/UiScene.hpp"
 
 #include <gtest/gtest.h>
@@ -23,7 +27,10 @@ protected:
         packages = PurchasePackageVO::goldPackages();
         for (auto& p : packages) p->localizedPrice = "$" + p->priceText();
         packages[3]->localizedPrice = ""; // the store gave no price
+        game::UrlUtil::useBrowser(&browser);
+        scene.gameModel().webSiteUrl = "http://web.test";
     }
+    ~PurchaseWindowTest() override { game::UrlUtil::useBrowser(nullptr); }
 
     std::shared_ptr<PurchaseWindow> open() {
         auto window = std::make_shared<PurchaseWindow>(packages);
@@ -42,6 +49,11 @@ protected:
     std::vector<std::string> sent;
     std::vector<std::shared_ptr<PurchasePackageVO>> bought;
     std::vector<engine::Subscription> listeners;
+    std::vector<std::string> opened;
+    engine::Browser browser{{}, [this](const std::string& url) {
+                                opened.push_back(url);
+                                return true;
+                            }};
 };
 
 TEST_F(PurchaseWindowTest, APackagePressBuysItThenAsksToClose) {
@@ -87,6 +99,40 @@ TEST_F(PurchaseWindowTest, ClosingFadesOutIgnoresPressesAndLeavesTheLayer) {
     EXPECT_FALSE(window->parent());
     EXPECT_TRUE(window->isDestroyed());
     EXPECT_TRUE(scene.mainLayer->children().empty());
+}
+
+TEST_F(PurchaseWindowTest, TheFreeGoldTabSlidesItsButtonsInAndTheyOpenTheWebSiteAfterClosing) {
+    auto window = open();
+    const double below = scene.layout().visVP.height;
+    EXPECT_EQ(window->activeTab(), PurchaseWindow::GET_GOLD);
+    EXPECT_FALSE(window->freeGoldGroup()->visible());
+    EXPECT_DOUBLE_EQ(window->freeGoldGroup()->y(), below);
+    const double raised = window->getGoldTab()->y();
+    EXPECT_LT(raised, window->freeGoldTab()->y()) << "the active tab stands raised";
+
+    tapOn(*window->getGoldTab()); // the active tab: nothing moves
+    scene.advance(0.1);
+    EXPECT_DOUBLE_EQ(window->freeGoldGroup()->y(), below);
+
+    tapOn(*window->freeGoldTab());
+    scene.advance(PurchaseWindow::SLIDE_TIME + 0.05);
+    EXPECT_EQ(window->activeTab(), PurchaseWindow::FREE_GOLD);
+    EXPECT_NEAR(window->freeGoldGroup()->y(), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(window->freeGoldGroup()->alpha(), 1);
+    EXPECT_NEAR(window->getGoldGroup()->y(), below, 1e-6);
+    EXPECT_FALSE(window->getGoldGroup()->visible());
+    EXPECT_LT(window->freeGoldTab()->y(), window->getGoldTab()->y());
+    EXPECT_TRUE(sent.empty()) << "the tabs send nothing";
+
+    tapOn(*window->translateButton());
+    EXPECT_EQ(sent, (std::vector<std::string>{MainGameEvent::REMOVE_PURCHASE_WIN}));
+    window->close(); // as the purchase controller does at once
+    scene.advance(PurchaseWindow::PAGE_DELAY - 0.05);
+    EXPECT_TRUE(opened.empty());
+    scene.advance(0.1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://web.test/translate"}));
+    scene.advance(PurchaseWindow::FADE_OUT_TIME);
+    EXPECT_FALSE(window->parent());
 }
 
 } // namespace
