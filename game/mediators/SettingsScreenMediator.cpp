@@ -1,10 +1,15 @@
 #include "game/mediators/SettingsScreenMediator.hpp"
 
+#include "engine/core/Juggler.hpp"
+#include "engine/core/Owner.hpp"
 #include "engine/wiring/Container.hpp"
 #include "game/controllers/LocaleController.hpp"
 #include "game/events/MainGameEvent.hpp"
 
 namespace game {
+namespace {
+constexpr const char* kWaitTag = "languageWait";
+}
 
 using M = SettingsScreenMediator;
 
@@ -26,6 +31,7 @@ void SettingsScreenMediator::viewAdded(const std::shared_ptr<SettingsScreen>& vi
 void SettingsScreenMediator::viewRemoved(const std::shared_ptr<SettingsScreen>& view) {
     eventMap.removeAllMappedEvents();
     waiting_ = false;
+    engine::Juggler::main().cancelDelayedCalls(owner_, kWaitTag);
     view->destroy();
     if (screen_ == view) screen_.reset();
 }
@@ -37,6 +43,8 @@ void SettingsScreenMediator::onChangeRequest(engine::Event& e) {
     if (!waiting_) {
         waiting_ = true;
         eventMap.addMap(*dispatcher, MainGameEvent::LOCALIZATION_CHANGE_COMPLETE, this, &M::onChangeComplete);
+        engine::Juggler::main().delayedCall(
+            owner_, WAIT_LIMIT, [this] { endWait(); }, kWaitTag);
     }
     // The language in use loads nothing and announces nothing: the wait ends here.
     if (!code || !locale || *code == locale->currentLocale()) return endWait();
@@ -50,6 +58,7 @@ void SettingsScreenMediator::onChangeComplete(engine::Event&) {
 void SettingsScreenMediator::endWait() {
     if (!waiting_) return;
     waiting_ = false;
+    engine::Juggler::main().cancelDelayedCalls(owner_, kWaitTag);
     eventMap.removeMap(*dispatcher, MainGameEvent::LOCALIZATION_CHANGE_COMPLETE, this, &M::onChangeComplete);
     if (!screen_) return;
     screen_->swapLanguage();

@@ -68,7 +68,16 @@ TEST(Slider, DraggingTheThumbChangesTheValueOnEveryMove) {
     s.move(70, 20);
     s.move(120, 25);
     s.move(500, 25); // past the end
+    int ends = 0;
+    bool draggingAtEnd = true;
+    Subscription end = s.slider->addEventListener(KitEvent::END_INTERACTION, [&](Event&) {
+        ++ends;
+        draggingAtEnd = s.slider->isDragging();
+    });
+    EXPECT_EQ(ends, 0);
     s.up(500, 25);
+    EXPECT_EQ(ends, 1) << "the drag's end is told once";
+    EXPECT_FALSE(draggingAtEnd);
     ASSERT_EQ(s.changes.size(), 3u);
     EXPECT_DOUBLE_EQ(s.changes[0], 0.25);
     EXPECT_DOUBLE_EQ(s.changes[1], 0.5);

@@ -195,6 +195,36 @@ TEST_F(MainMenuTest, SoundAndMusicTogglesMeanOffWhenSelectedAndKeepTheVolumes) {
     EXPECT_TRUE(button(MainMenuView::MUSIC)->isSelected());
 }
 
+// The sound and music buttons carry the settings as their screen: held for a second, either
+// opens it and switches nothing; a shorter press switches as before.
+TEST_F(MainMenuTest, HoldingASoundButtonOpensTheSettingsWithoutSwitching) {
+    startAtHome();
+    auto& sound = scene->sound();
+    for (int place : {MainMenuView::SOUND, MainMenuView::MUSIC}) {
+        SCOPED_TRACE(place);
+        auto& held = *button(place);
+        engine::Rectangle r = held.getBounds(scene->stage.get());
+        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+        scene->press(x, y);
+        advance(MainMenuView::SETTINGS_HOLD_TIME - 0.1);
+        EXPECT_FALSE(navigation->currentView().is<game::SettingsScreen>());
+        advance(0.2);
+        scene->release(x, y);
+        advance(0.3);
+        EXPECT_TRUE(navigation->currentView().is<game::SettingsScreen>());
+        EXPECT_FALSE(held.isSelected());
+        EXPECT_EQ(sound.getSoundVolume(), 0.5);
+        EXPECT_EQ(sound.getMusicVolume(), 0.5);
+        EXPECT_TRUE(held.isEnabled()) << "it takes the next press";
+        navigate(engine::ViewClass::of<game::HomeScreen>());
+        advance(1);
+    }
+    tapOn(*button(MainMenuView::SOUND));
+    advance(0.3);
+    EXPECT_EQ(sound.getSoundVolume(), 0);
+    EXPECT_FALSE(navigation->currentView().is<game::SettingsScreen>());
+}
+
 TEST_F(MainMenuTest, TheGoldHeaderAsksForTheShopAFifthOfASecondAfterATap) {
     startAtHome();
     tapOn(*bar->headerButton());

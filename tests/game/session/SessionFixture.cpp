@@ -6,7 +6,10 @@
 #include "game/mediators/BattleLobbyMediator.hpp"
 #include "game/mediators/BattleScreenMediator.hpp"
 #include "game/mediators/CategorySelectMediator.hpp"
+#include "game/mediators/FriendSelectorMediator.hpp"
 #include "game/mediators/MiniMediators.hpp"
+#include "game/mediators/NotificationMediator.hpp"
+#include "game/mediators/SettingsScreenMediator.hpp"
 #include "tests/support/PollUntil.hpp"
 
 #include <filesystem>
@@ -84,6 +87,11 @@ void SessionTest::start() {
             if (withHome) {
                 rankings = c.make<game::RankingController>();
                 homeMediator = c.make<game::HomeScreenMediator>();
+            }
+            if (withPanels) {
+                c.make<game::FriendSelectorMediator>();
+                c.make<game::NotificationMediator>();
+                c.make<game::SettingsScreenMediator>();
             }
             if (moreObjects) moreObjects(c);
             // Its services are given before the start, so the session controller's own wiring

@@ -115,11 +115,12 @@ public:
     engine::FakeDeviceIdentity device{"device-1"};
     std::map<std::string, std::string> stored; // local storage before the start
     std::shared_ptr<game::LocalDataController> localData;
-    std::string statisticsUrl;                      // empty: the local game server
-    bool realWindows = false;                       // the game's own windows instead of FakeWindows
-    bool withSocial = false;                        // the social and battle controllers too
-    bool withBattle = false;                        // also the tutorial and the battle mediators
-    bool withHome = false;                          // the ranking controller and home's mediator too
+    std::string statisticsUrl; // empty: the local game server
+    bool realWindows = false;  // the game's own windows instead of FakeWindows
+    bool withSocial = false;   // the social and battle controllers too
+    bool withBattle = false;   // also the tutorial and the battle mediators
+    bool withHome = false;     // the ranking controller and home's mediator too
+    bool withPanels = false;   // the friend selector's, notification centre's and settings' mediators
     engine::SocialNetwork* socialNetwork = nullptr; // in place of the fake `social`
     // With withBattle: the battle screen's mediator (false: the test stands in for it).
     bool withBattleScreen = true;

@@ -43,6 +43,9 @@ TEST(DeploymentSettings, BadFilesAreRefusedWithAMessage) {
         R"({"statisticsUrl": "http://a b"})", // a space
         R"({"socialNetwork": "facebook"})",   // not a network the desktop has
         R"({"socialSignInAtStart": "yes"})",  // not true or false
+        R"({"iosStore": "appstore"})",        // not a store the desktop has
+        R"({"localStorePrices": "$1"})",      // not a list
+        R"({"localStorePrices": [1.99]})",    // not texts
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -75,13 +78,26 @@ TEST(DeploymentSettings, TheLocalSocialNetworkAndItsTestProfile) {
     EXPECT_EQ(s.socialNetwork, "none");
     EXPECT_FALSE(s.socialSignInAtStart);
     std::string error;
-    ASSERT_TRUE(s.apply(R"({"socialNetwork": "local", "localSocialId": "local-1001", "localSocialName": "Robin",
+    ASSERT_TRUE(
+        s.apply(R"({"socialNetwork": "local", "localSocialId": "local-1001", "localSocialName": "Robin",
                            "localSocialToken": "t", "socialSignInAtStart": true})",
-                        error))
+                error))
         << error;
     EXPECT_EQ(s.socialNetwork, "local");
     EXPECT_EQ(s.localSocialId, "local-1001");
     EXPECT_EQ(s.localSocialName, "Robin");
     EXPECT_EQ(s.localSocialToken, "t");
     EXPECT_TRUE(s.socialSignInAtStart);
+}
+
+TEST(DeploymentSettings, TheLocalStoreAndItsPrices) {
+    DeploymentSettings s;
+    EXPECT_EQ(s.iosStore, "none"); // the default stays "not supported"
+    EXPECT_EQ(s.localStorePrices.size(), 6u);
+    EXPECT_EQ(s.localStorePrices[1], "$4.99");
+    std::string error;
+    ASSERT_TRUE(s.apply(R"({"iosStore": "local", "localStorePrices": ["1,99 €", "4,99 €"]})", error))
+        << error;
+    EXPECT_EQ(s.iosStore, "local");
+    EXPECT_EQ(s.localStorePrices, (std::vector<std::string>{"1,99 €", "4,99 €"}));
 }

@@ -315,6 +315,12 @@ TEST(DevServer, AnActionAfterAnotherAnswersOnceThatOneWasAsked) {
     ASSERT_EQ(client.Post("/login", "", "text/plain")->status, 200);
     EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "player");
     EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "player");
+    // After both of a list: the action naming more wins.
+    ASSERT_EQ(client.Post("/buy", "", "text/plain")->status, 200);
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "rich player");
+    server.reset();
+    ASSERT_EQ(client.Post("/buy", "", "text/plain")->status, 200);
+    EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "guest") << "one of the two is not enough";
     server.reset();
     EXPECT_EQ(dataOf(get(server, "/whoami"))["who"], "guest") << "a reset forgets what was asked";
 }
