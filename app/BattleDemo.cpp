@@ -1,5 +1,6 @@
 #include "app/BattleDemo.hpp"
 #include "app/DemoArt.hpp"
+#include "app/DemoWiring.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/assets/AssetManager.hpp"
@@ -40,13 +41,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 } // namespace
 
 BattleDemo::BattleDemo(engine::Stage& stage, const std::filesystem::path& storageFolder, bool scripted)
@@ -68,14 +62,7 @@ BattleDemo::~BattleDemo() {
 }
 
 void BattleDemo::wire(const std::filesystem::path& storageFolder) {
-    cache_ = std::make_unique<game::CacheController>();
-    game::CacheController::Services pictures;
-    pictures.fetch = [this](const std::string& address, std::function<void(std::string)> loaded,
-                            std::function<void(std::string)>) {
-        engine::Juggler::main().delayedCall(token_, 0.1, [address, loaded] { loaded(portraitPng(address)); });
-    };
-    pictures.reportError = [](const std::string& m) { engine::reportError("battle demo", m); };
-    cache_->setServices(pictures);
+    cache_ = makeDemoPictureCache(token_, "battle demo");
 
     root_ = std::make_shared<engine::Sprite>();
     auto layer = [this] {
@@ -89,34 +76,9 @@ void BattleDemo::wire(const std::filesystem::path& storageFolder) {
     tooltipView_ = std::make_shared<engine::ViewManager>(layer());
     stage_.addChild(root_);
 
-    container_ = std::make_unique<engine::Container>();
+    container_ =
+        makeDemoContainer(stage_, store_, storageFolder, {subView_, mainView_, tooltipView_}, "battle demo");
     auto& c = *container_;
-    c.make<game::GameModel>()->staticUrl = "http://127.0.0.1:8470/static";
-    c.make<game::MainGameController>();
-    c.make<game::ErrorController>();
-    c.make<game::LocalDataController>(storageFolder);
-    c.make<game::NavigationController>();
-    c.make<game::WindowController>();
-    auto locale = c.make<game::LocaleController>();
-    const fs::path texts = fs::path(asset_paths::external).parent_path() / "locale" / "en.xml";
-    auto parsed = game::LocaleController::parse(readText(texts));
-    if (parsed.entries)
-        locale->setTexts("en", *parsed.entries);
-    else
-        engine::reportError("battle demo", "no texts in " + texts.string());
-    c.make<game::AssetsController>()->setAssetsManager(store_);
-    c.make<game::LayoutController>(stage_.visVP(), true);
-    c.make<game::UserInterfaceFactory>();
-    auto sound = c.make<game::SoundController>();
-    game::SoundController::Services services;
-    services.dispatcher = &c.dispatcher();
-    services.getValue = [](const std::string&) { return std::optional<std::string>(); };
-    services.saveValue = [](const std::string&, const std::string&) {};
-    sound->setServices(services);
-    c.make<game::TextEffects>();
-    c.add("tooltipView", tooltipView_);
-    c.add("mainView", mainView_);
-    c.add("subView", subView_);
     c.addRootView(root_);
     c.start();
 }

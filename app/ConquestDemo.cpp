@@ -1,5 +1,6 @@
 #include "app/ConquestDemo.hpp"
 #include "app/DemoArt.hpp"
+#include "app/DemoWiring.hpp"
 
 #include "AssetPaths.hpp"
 #include "engine/assets/AssetManager.hpp"
@@ -52,13 +53,6 @@ constexpr int kFirstPicks[][2] = {{0, 0}, {4, 0}, {11, 1}, {9, 1}, {14, 2}, {17,
 const std::vector<std::string> kCategories = {"Category1", "Category2", "Category3", "Category4",
                                               "Category5", "Category6", "Category7", "Category8"};
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 } // namespace
 
 ConquestDemo::ConquestDemo(engine::Stage& stage, const std::filesystem::path& storageFolder, bool scripted)
@@ -104,14 +98,7 @@ void ConquestDemo::loadArt() {
 }
 
 void ConquestDemo::wire(const std::filesystem::path& storageFolder) {
-    cache_ = std::make_unique<game::CacheController>();
-    game::CacheController::Services pictures;
-    pictures.fetch = [this](const std::string& address, std::function<void(std::string)> loaded,
-                            std::function<void(std::string)>) {
-        engine::Juggler::main().delayedCall(token_, 0.1, [address, loaded] { loaded(portraitPng(address)); });
-    };
-    pictures.reportError = [](const std::string& m) { engine::reportError("conquest demo", m); };
-    cache_->setServices(pictures);
+    cache_ = makeDemoPictureCache(token_, "conquest demo");
 
     root_ = std::make_shared<engine::Sprite>();
     auto layer = [this] {
@@ -125,36 +112,10 @@ void ConquestDemo::wire(const std::filesystem::path& storageFolder) {
     tooltipView_ = std::make_shared<engine::ViewManager>(layer());
     stage_.addChild(root_);
 
-    container_ = std::make_unique<engine::Container>();
+    container_ = makeDemoContainer(stage_, store_, storageFolder, {subView_, mainView_, tooltipView_},
+                                   "conquest demo");
     auto& c = *container_;
-    auto model = c.make<game::GameModel>();
-    model->staticUrl = "http://127.0.0.1:8470/static";
-    model->categoryNames = kCategories;
-    c.make<game::MainGameController>();
-    c.make<game::ErrorController>();
-    c.make<game::LocalDataController>(storageFolder);
-    c.make<game::NavigationController>();
-    c.make<game::WindowController>();
-    auto locale = c.make<game::LocaleController>();
-    const fs::path texts = fs::path(asset_paths::external).parent_path() / "locale" / "en.xml";
-    auto parsed = game::LocaleController::parse(readText(texts));
-    if (parsed.entries)
-        locale->setTexts("en", *parsed.entries);
-    else
-        engine::reportError("conquest demo", "no texts in " + texts.string());
-    c.make<game::AssetsController>()->setAssetsManager(store_);
-    c.make<game::LayoutController>(stage_.visVP(), true);
-    c.make<game::UserInterfaceFactory>();
-    auto sound = c.make<game::SoundController>();
-    game::SoundController::Services services;
-    services.dispatcher = &c.dispatcher();
-    services.getValue = [](const std::string&) { return std::optional<std::string>(); };
-    services.saveValue = [](const std::string&, const std::string&) {};
-    sound->setServices(services);
-    c.make<game::TextEffects>();
-    c.add("tooltipView", tooltipView_);
-    c.add("mainView", mainView_);
-    c.add("subView", subView_);
+    c.get<game::GameModel>().categoryNames = kCategories;
     c.addRootView(root_);
     c.start();
 }
