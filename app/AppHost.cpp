@@ -320,7 +320,7 @@ void AppHost::listenForWaits() {
         if (step.kind == InputStep::Kind::Wait) events.insert(step.text);
     for (const std::string& type : events)
         waitListeners_.push_back(
-            dispatcher.addEventListener(type, [this, type](engine::Event&) { heard_.insert(type); }));
+            dispatcher.addEventListener(type, [this, type](engine::Event&) { ++heard_[type]; }));
 }
 
 void AppHost::replayScript() {
@@ -331,7 +331,8 @@ void AppHost::replayScript() {
         if (due > gameTime_ + 1e-9) break;
         if (step.kind == InputStep::Kind::Wait) {
             // Held until the event has come and the network is quiet; later steps move on as long.
-            if (!heard_.count(step.text) || network_.http().pending() != 0) break;
+            auto heard = heard_.find(step.text);
+            if (heard == heard_.end() || heard->second < step.count || network_.http().pending() != 0) break;
             scriptDelay_ += gameTime_ - due;
             ++nextStep_;
             continue;

@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -77,8 +78,8 @@ private:
     engine::BackgroundTasks background_; // decoding and storing pictures off the frame loop
     std::vector<InputStep> script_;      // taps split into a press and a release
     size_t nextStep_ = 0;
-    double scriptDelay_ = 0;      // game seconds the script's waits have held it
-    std::set<std::string> heard_; // events of the script's waits that the game has sent
+    double scriptDelay_ = 0;           // game seconds the script's waits have held it
+    std::map<std::string, int> heard_; // how often the game has sent each event of the script's waits
     std::vector<engine::Subscription> waitListeners_;
     bool sdlUp_ = false;
     std::unique_ptr<engine::RenderWindow> window_;

@@ -69,6 +69,13 @@ std::string parseLine(const std::string& line, InputStep& step) {
             return "\"alert\" needs a button number from 0 to 9";
         step.button = static_cast<int>(j["alert"].get<long long>());
     }
+    if (j.contains("count")) {
+        if (!j.contains("wait")) return "\"count\" goes with \"wait\"";
+        if (!j["count"].is_number_integer() || j["count"].get<long long>() < 1 ||
+            j["count"].get<long long>() > 100000)
+            return "\"count\" needs a whole number from 1 to 100000";
+        step.count = static_cast<int>(j["count"].get<long long>());
+    }
     if (j.contains("quit")) {
         ++found;
         step.kind = InputStep::Kind::Quit;

@@ -86,9 +86,10 @@ TEST(InputScript, ParsesStepsInTimeOrder) {
 {"t": 6, "screenshot": "file.png"}
 {"t": 6, "wait": "NAVIGATION_COMPLETE"}
 {"t": 7, "quit": true}
+{"t": 8, "wait": "SHOW_BATTLE_QUESTION", "count": 3}
 )");
     ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(r.steps.size(), 8u);
+    ASSERT_EQ(r.steps.size(), 9u);
     EXPECT_EQ(r.steps[0].kind, app::InputStep::Kind::Tap);
     EXPECT_FLOAT_EQ(r.steps[0].x, 240);
     EXPECT_EQ(r.steps[1].kind, app::InputStep::Kind::Down); // equal times keep file order
@@ -97,7 +98,9 @@ TEST(InputScript, ParsesStepsInTimeOrder) {
     EXPECT_EQ(r.steps[5].text, "file.png");
     EXPECT_EQ(r.steps[6].kind, app::InputStep::Kind::Wait);
     EXPECT_EQ(r.steps[6].text, "NAVIGATION_COMPLETE");
+    EXPECT_EQ(r.steps[6].count, 1);
     EXPECT_EQ(r.steps[7].kind, app::InputStep::Kind::Quit);
+    EXPECT_EQ(r.steps[8].count, 3);
 }
 
 TEST(InputScript, BadLinesNameTheLine) {
@@ -110,6 +113,8 @@ TEST(InputScript, BadLinesNameTheLine) {
         {"{\"t\": 1, \"text\": \"\"}", "line 1"},
         {"{\"t\": 1, \"wait\": \"\"}", "line 1"},
         {"{\"t\": 1, \"wait\": 3}", "line 1"},
+        {"{\"t\": 1, \"wait\": \"X\", \"count\": 0}", "line 1"},
+        {"{\"t\": 1, \"tap\": [1, 2], \"count\": 2}", "line 1"},
         {"{\"t\": 1, \"quit\": false}", "line 1"},
         {"not json", "line 1"},
         {"{\"t\": 1, \"key\": \"Enterr\"}", "line 1: \"Enterr\" is no key name"},
