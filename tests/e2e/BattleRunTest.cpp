@@ -159,9 +159,11 @@ double changed(const engine::Bitmap& a, const engine::Bitmap& b) {
 }
 
 void expectEveryActionAnswered(const DevServer& server) {
-    for (const json& r : server.httpRequests())
-        if (DevServer::isGameAction(r))
+    for (const json& r : server.httpRequests()) {
+        if (DevServer::isGameAction(r)) {
             EXPECT_TRUE(r.value("matched", false)) << "no fixture answers " << r["path"];
+        }
+    }
 }
 
 } // namespace

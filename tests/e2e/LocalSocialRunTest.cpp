@@ -42,7 +42,9 @@ TEST(LocalSocialRun, SignsInThroughTheLocalSocialNetworkAndLoadsTheFriends) {
     EXPECT_EQ((*login)["form"]["facebook_token"], "local-token");
     EXPECT_TRUE(find(sent, "users/1001/friends")) << readFile(server.recordFile());
     EXPECT_TRUE(find(sent, "battles/list")) << readFile(server.recordFile());
-    for (const json& r : sent)
-        if (DevServer::isGameAction(r))
+    for (const json& r : sent) {
+        if (DevServer::isGameAction(r)) {
             EXPECT_TRUE(r.value("matched", false)) << "no fixture answers " << r["path"];
+        }
+    }
 }

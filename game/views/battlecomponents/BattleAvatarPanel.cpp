@@ -71,30 +71,9 @@ void BattleAvatarPanel::create(const std::vector<std::shared_ptr<Player>>& playe
     vsScale_ = vsTF_->scaleX();
     if (vsShadow_) shadowAlpha_ = vsShadow_->alpha();
 
-    for (size_t i = 0; i < seats_.size(); ++i)
-        seats_[i].touch = seats_[i].avatar->on<engine::TouchEvent>(
-            engine::DisplayEvent::TOUCH, [this, i](engine::TouchEvent& e) { onAvatarTouch(i, e); });
-    if (engine::Stage* s = stage())
-        stageTouch_ = s->on<engine::TouchEvent>(engine::DisplayEvent::TOUCH,
-                                                [this](engine::TouchEvent& e) { onStageTouch(e); });
-    else
-        engine::reportError("BattleAvatarPanel",
-                            "create off the stage: a tap beside the cards will not close them");
-}
-
-void BattleAvatarPanel::onAvatarTouch(size_t seat, engine::TouchEvent& e) {
-    if (!e.getTouch(seats_[seat].avatar.get(), engine::TouchPhase::Ended)) return;
-    e.stopPropagation();
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        const auto& card = seats_[i].card;
-        const bool open = i == seat && !card->visible();
-        FadeUtil::fadeTo(card, CARD_FADE, open ? 1 : 0);
-    }
-}
-
-void BattleAvatarPanel::onStageTouch(engine::TouchEvent& e) {
-    if (!e.getTouch(stage(), engine::TouchPhase::Ended)) return;
-    for (const auto& seat : seats_) FadeUtil::fadeTo(seat.card, CARD_FADE, 0);
+    std::vector<ProfileCardToggle::AvatarAndCard> cards;
+    for (const auto& seat : seats_) cards.emplace_back(seat.avatar, seat.card);
+    cards_.listen(std::move(cards), stage(), CARD_FADE, "BattleAvatarPanel");
 }
 
 void BattleAvatarPanel::fly(const std::shared_ptr<engine::DisplayObject>& object, engine::Point place,
@@ -134,11 +113,10 @@ void BattleAvatarPanel::showIntro() {
 
 void BattleAvatarPanel::destroy() {
     if (isDestroyed()) return;
-    stageTouch_.reset();
+    cards_.stop();
     auto& juggler = engine::Juggler::main();
     juggler.cancelAll(engine::Owner(weak_from_this()));
     for (auto& seat : seats_) {
-        seat.touch.reset();
         juggler.killTweensOf(seat.avatar);
         seat.avatar->destroy();
         seat.card->destroy();

@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.hpp"
 #include "engine/display/Rectangle.hpp"
 #include "game/views/components/BaseComponent.hpp"
+#include "game/views/components/ProfileCardToggle.hpp"
 
 #include <array>
 #include <memory>
@@ -49,15 +50,12 @@ public:
         std::shared_ptr<ProfileCard> card;
         engine::Point place; // the avatar's resting position
         double scale = 1;    // and its resting scale
-        engine::Subscription touch;
     };
     const std::vector<Seat>& seats() const { return seats_; }
     const std::shared_ptr<engine::TextField>& vsTF() const { return vsTF_; }
     const std::shared_ptr<engine::TextField>& vsShadow() const { return vsShadow_; }
 
 private:
-    void onAvatarTouch(size_t seat, engine::TouchEvent& e);
-    void onStageTouch(engine::TouchEvent& e);
     void fly(const std::shared_ptr<engine::DisplayObject>& object, engine::Point place, double scale,
              double leftEdgeAt, double fadeAt, double flyAt, engine::Ease easeX, engine::Ease easeY);
 
@@ -67,7 +65,7 @@ private:
     engine::Point vsPlace_;
     double vsScale_ = 1;
     double shadowAlpha_ = 1;
-    engine::Subscription stageTouch_;
+    ProfileCardToggle cards_;
 };
 
 } // namespace game

@@ -97,31 +97,9 @@ void PlayerPanel::drawAvatars(const std::vector<std::shared_ptr<Player>>& player
         FadeUtil::setShown(*seat.card, 0);
         seats_.push_back(std::move(seat));
     }
-    for (size_t i = 0; i < seats_.size(); ++i)
-        seats_[i].touch = seats_[i].avatar->on<engine::TouchEvent>(
-            engine::DisplayEvent::TOUCH, [this, i](engine::TouchEvent& e) { onAvatarTouch(i, e); });
-
-    if (engine::Stage* s = stage())
-        stageTouch_ = s->on<engine::TouchEvent>(engine::DisplayEvent::TOUCH,
-                                                [this](engine::TouchEvent& e) { onStageTouch(e); });
-    else
-        engine::reportError("PlayerPanel",
-                            "drawAvatars off the stage: a tap beside the cards will not close them");
-}
-
-void PlayerPanel::onAvatarTouch(size_t seat, engine::TouchEvent& e) {
-    if (!e.getTouch(seats_[seat].avatar.get(), engine::TouchPhase::Ended)) return;
-    e.stopPropagation();
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        const auto& card = seats_[i].card;
-        const bool open = i == seat && !card->visible();
-        FadeUtil::fadeTo(card, kCardFade, open ? 1 : 0);
-    }
-}
-
-void PlayerPanel::onStageTouch(engine::TouchEvent& e) {
-    if (!e.getTouch(stage(), engine::TouchPhase::Ended)) return;
-    for (const auto& seat : seats_) FadeUtil::fadeTo(seat.card, kCardFade, 0);
+    std::vector<ProfileCardToggle::AvatarAndCard> cards;
+    for (const auto& seat : seats_) cards.emplace_back(seat.avatar, seat.card);
+    cards_.listen(std::move(cards), stage(), kCardFade, "PlayerPanel");
 }
 
 void PlayerPanel::showInit(engine::Point point, const std::shared_ptr<Player>& player) {
@@ -162,10 +140,9 @@ void PlayerPanel::updatePoints() {
 
 void PlayerPanel::destroy() {
     if (isDestroyed()) return;
-    stageTouch_.reset();
+    cards_.stop();
     engine::Juggler::main().cancelAll(engine::Owner(weak_from_this()));
     for (auto& seat : seats_) {
-        seat.touch.reset();
         seat.avatar->destroy();
         seat.card->destroy();
     }

@@ -2,6 +2,7 @@
 #include "engine/core/Subscription.hpp"
 #include "engine/display/Point.hpp"
 #include "game/views/components/BaseComponent.hpp"
+#include "game/views/components/ProfileCardToggle.hpp"
 
 #include <memory>
 #include <vector>
@@ -29,7 +30,6 @@ public:
         std::shared_ptr<engine::Image> knight;
         std::shared_ptr<engine::Image> glow;
         std::shared_ptr<ProfileCard> card;
-        engine::Subscription touch;
     };
 
     using BaseComponent::inject;
@@ -56,11 +56,9 @@ private:
         double x, y, width, height, gap;
     };
     Box box() const;
-    void onAvatarTouch(size_t seat, engine::TouchEvent& e);
-    void onStageTouch(engine::TouchEvent& e);
 
     std::vector<Seat> seats_;
-    engine::Subscription stageTouch_;
+    ProfileCardToggle cards_;
 };
 
 } // namespace game

@@ -139,10 +139,12 @@ TEST(GlyphAtlas, PacksGlyphsOnPagesAndStartsAgainWhenFull) {
     EXPECT_EQ(atlas.pageCount(), 2u);
     for (size_t i = 0; i < slots.size(); ++i) {
         ASSERT_TRUE(atlas.holds(slots[i]));
-        for (size_t j = 0; j < i; ++j)
-            if (slots[i].page == slots[j].page) // two clear pixels between any two glyphs
+        for (size_t j = 0; j < i; ++j) {
+            if (slots[i].page == slots[j].page) { // two clear pixels between any two glyphs
                 EXPECT_TRUE(std::abs(slots[i].x - slots[j].x) >= 12 ||
                             std::abs(slots[i].y - slots[j].y) >= 12);
+            }
+        }
     }
     const TextureSource& page = *slots[3].page;
     EXPECT_EQ(page.pixels()->pixel(slots[3].x + 2, slots[3].y + 1),

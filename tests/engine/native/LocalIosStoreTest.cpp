@@ -22,7 +22,9 @@ protected:
             result = r;
             answered = true;
         });
-        if (button >= 0) EXPECT_TRUE(alert.press(button));
+        if (button >= 0) {
+            EXPECT_TRUE(alert.press(button));
+        }
         clock.advanceFrames(1);
         EXPECT_TRUE(answered);
         return result;

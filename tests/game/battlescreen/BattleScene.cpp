@@ -201,7 +201,8 @@ BattleScene::BattleScene(bool builtArt, test_support::UiScene::Setup before,
 
 void BattleScene::listen(const std::string& type) {
     listeners_.push_back(ui.dispatcher().addEventListener(type, [this](engine::Event& e) {
-        Heard h{e.type()};
+        Heard h;
+        h.type = e.type();
         h.data = e.data();
         h.at = ui.clock.now();
         if (auto* s = dynamic_cast<game::BattleSelectionEvent*>(&e)) {

@@ -633,7 +633,7 @@ TEST_F(PlaybackTest, LeavingTheBattleInAnyStepLeavesNothingPending) {
         std::int64_t battle;
         std::function<void()> reach; // from the start of the playback
         std::function<void()> leave;
-        std::vector<std::string> sentAfter; // requests that go out after leaving
+        std::vector<std::string> sentAfter = {}; // requests that go out after leaving
     };
     auto toQuestion = [&] {
         ASSERT_TRUE(runUntilNext(game::TutorialEvent::SHOW_STATIC_TUTORIAL));
