@@ -114,6 +114,16 @@ TEST_P(HomePictures, ShowHomeForEachKindOfPlayer) {
                 entry["params"] = {{"session", "local-session"}};
             front.push_back(entry);
         }
+    if (std::string(shot.player) != "guest") {
+        // Home itself, without the notification centre that the social player's notifications
+        // would open over it.
+        json socialSet = json::parse(readFile(DevServer::fixturesDir("default") / "social.json"));
+        for (json entry : socialSet["http"])
+            if (entry["path"] == "users/info" && entry.contains("after")) {
+                entry["reply"]["data"]["user"]["hasNotifications"] = false;
+                front.push_back(entry);
+            }
+    }
     DevServer server(fixtures(dir.path(), front).string());
     const bool social = std::string(shot.player) != "guest";
     fs::path settings = dir.path() / "settings.json";
