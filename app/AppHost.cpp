@@ -20,6 +20,7 @@
 #include "game/GameMain.hpp"
 #include "game/Mobile.hpp"
 #include "game/data/PurchasePackageVO.hpp"
+#include "game/controllers/CommController.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -162,6 +163,16 @@ void AppHost::buildScene() {
         scene_ = std::make_shared<UiDemo>(*stage_, platformServices());
     } else if (options_.demo.empty()) {
         game_ = std::make_shared<game::Mobile>(platformServices(), &services_->errorGuard());
+        if (options_.devServerClock)
+            devServerClock_ = std::make_unique<DevServerClock>(
+                settings_.serverUrl,
+                [this]() -> std::shared_ptr<game::CommunicatorSocket> {
+                    if (!game_ || !game_->root()) return nullptr;
+                    engine::Container& c = game_->root()->container();
+                    return c.has<game::CommController>() ? c.get<game::CommController>().api.socket()
+                                                         : nullptr;
+                },
+                [this] { network_.poll(); });
         scene_ = game_;
     } else {
         scene_ = std::make_shared<Placeholder>(*stage_);
@@ -401,6 +412,8 @@ int AppHost::run() {
         // An inactive app (unfocused, minimised, in the background) stops its time and drawing.
         const bool active = services_->activation().isActive();
         if (active) guard.run("frame", [] { engine::Clock::main().tick(); });
+        if (devServerClock_)
+            guard.run("server clock", [this] { devServerClock_->sync(engine::Clock::main().now()); });
         figures.updateMs = msSince(mark);
         mark = SDL_GetPerformanceCounter();
         if (active) guard.run("draw", [this] { draw(); });

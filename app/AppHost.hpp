@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DevServerClock.hpp"
 #include "app/FrameStats.hpp"
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
@@ -88,9 +89,10 @@ private:
     std::unique_ptr<engine::TouchProcessor> touches_;
     std::unique_ptr<engine::SdlTouchInput> pointer_;
     std::unique_ptr<engine::SdlKeyInput> keys_;
-    std::unique_ptr<engine::KitInput> kitInput_; // wheel and composition for the UI controls
-    std::shared_ptr<void> scene_;                // what the stage shows (a demo, or the placeholder)
-    std::shared_ptr<game::Mobile> game_;         // the game, when the scene is the game
+    std::unique_ptr<engine::KitInput> kitInput_;     // wheel and composition for the UI controls
+    std::shared_ptr<void> scene_;                    // what the stage shows (a demo, or the placeholder)
+    std::shared_ptr<game::Mobile> game_;             // the game, when the scene is the game
+    std::unique_ptr<DevServerClock> devServerClock_; // with --devserver-clock
     std::function<void()> afterFrame_;
     std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<engine::SystemServices> services_;

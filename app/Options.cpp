@@ -70,6 +70,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             r.options.headless = true;
         } else if (a == "--unpaced") {
             r.options.unpaced = true;
+        } else if (a == "--devserver-clock") {
+            r.options.devServerClock = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v) || !parseLong(v, n) || n < 1)
@@ -127,6 +129,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (!r.options.until.empty() && !r.options.demo.empty())
         return fail("--until works with the game, not a demo");
     if (lingerGiven && r.options.until.empty()) return fail("--linger goes with --until");
+    if (r.options.devServerClock && !r.options.demo.empty())
+        return fail("--devserver-clock works with the game, not a demo");
     return r;
 }
 
@@ -163,6 +167,8 @@ std::string usage(const std::string& program) {
   --stats FILE         write each frame's times and draw counts as JSON lines, and a summary
   --linger S           with --until: S seconds of game time after EVENT instead of 0.5 (a
                        picture of a screen whose entrance has finished)
+  --devserver-clock    the local game server runs with --manual-clock: move its clock with the
+                       game's, so that its scripted match keeps to game time (unpaced runs)
   --help               this text
 )";
 }

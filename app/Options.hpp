@@ -15,15 +15,16 @@ struct Options {
     int width = 960;
     int height = 640;
     std::string server = "http://127.0.0.1:8470/";
-    bool serverGiven = false; // --server was given (it wins over the settings file)
-    std::string settings;     // the deployment's settings file (JSON)
-    std::string dataDir;      // empty: the per-user preference path
-    std::string input;        // timed input script (JSON lines)
-    std::string demo;         // a demo scene instead of the game
-    std::string device;       // "phone", "tablet" or empty (decided by the screen)
-    std::string until;        // quit once the game has sent this event and gone quiet
-    std::string stats;        // frame figures, one JSON line per frame (see FrameStats)
-    double linger = 0.5;      // with until: game seconds that pass after the event before quitting
+    bool serverGiven = false;    // --server was given (it wins over the settings file)
+    std::string settings;        // the deployment's settings file (JSON)
+    std::string dataDir;         // empty: the per-user preference path
+    std::string input;           // timed input script (JSON lines)
+    std::string demo;            // a demo scene instead of the game
+    std::string device;          // "phone", "tablet" or empty (decided by the screen)
+    std::string until;           // quit once the game has sent this event and gone quiet
+    std::string stats;           // frame figures, one JSON line per frame (see FrameStats)
+    double linger = 0.5;         // with until: game seconds that pass after the event before quitting
+    bool devServerClock = false; // keep the local game server's manual clock at the game's time
 };
 
 struct ParseResult {

@@ -41,6 +41,8 @@ TEST(Options, GoodArguments) {
     EXPECT_EQ(r.options.stats, "frames.jsonl");
     EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE"}).options.linger, 0.5);
     EXPECT_EQ(parseOptions({"--until", "NAVIGATION_COMPLETE", "--linger", "5"}).options.linger, 5);
+    EXPECT_FALSE(r.options.devServerClock);
+    EXPECT_TRUE(parseOptions({"--devserver-clock"}).options.devServerClock);
 }
 
 TEST(Options, BadArgumentsAreRefused) {
@@ -67,6 +69,7 @@ TEST(Options, BadArgumentsAreRefused) {
         {"--linger", "5"},
         {"--until", "NAVIGATION_COMPLETE", "--linger", "-1"},
         {"--until", "NAVIGATION_COMPLETE", "--linger", "soon"},
+        {"--devserver-clock", "--demo", "kit"},
     };
     for (const auto& args : bad) {
         auto r = parseOptions(args);

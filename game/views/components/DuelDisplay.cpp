@@ -40,6 +40,7 @@ void DuelDisplay::create(const std::vector<std::shared_ptr<Player>>& players) {
     }
     vsTF_ =
         uiFactory->getTF(locale->getString("VS"), 0, middle_.width, middle_.height, true, {}, "MyriadBold");
+    vsTF_->setWordWrap(false); // one line, shrunk to its narrow box, never "V" over "S"
     vsTF_->setPosition(layout->relX(middle_.x), layout->relY(middle_.y));
     addChild(vsTF_);
 }
