@@ -27,15 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& shots() {
-    static const fs::path folder = [] {
-        fs::path f = buildDir() / "shots";
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
 engine::Bitmap load(const fs::path& file) {
     auto picture = engine::ImageCodec::decodeFile(file.string());
     EXPECT_TRUE(picture.ok()) << file << ": " << picture.error;
@@ -160,7 +151,7 @@ TEST(ConquestRun, AWholeMatchIsPlayedByTapsAndKeysFromHomesTileToThePodiumAndHom
         frames.push_back(load(file));
         EXPECT_EQ(frames.back().width(), 480) << file;
         std::error_code ec;
-        fs::copy_file(file, shots() / file.filename(), fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(file, shotsDir() / file.filename(), fs::copy_options::overwrite_existing, ec);
     }
     frames.push_back(load(dir.path() / "home.png"));
     for (size_t i = 1; i < frames.size(); ++i) EXPECT_GT(changed(frames[i - 1], frames[i]), 0.1) << i;
