@@ -193,9 +193,11 @@ TEST_F(SocialPanelsMediatorTest, TheNotificationCentreOpensOverHomeAndAnswersOne
     send(MainGameEvent::USER_MODEL_UPDATED);
     settle();
     EXPECT_EQ(requests("/users/notifications").size(), loads);
+    // The user polling's own updates may start a load as soon as the cool-down ends, depending
+    // on when their replies come: at least one more, not exactly one.
     advance(game::SocialModel::NOTIF_COOLDOWN);
     send(MainGameEvent::USER_MODEL_UPDATED);
-    ASSERT_TRUE(until([&] { return requests("/users/notifications").size() == loads + 1; }));
+    ASSERT_TRUE(until([&] { return requests("/users/notifications").size() > loads; }));
 }
 
 TEST_F(SocialPanelsMediatorTest, AnOfferThatComesWhenHomeHasGoneOpensNothing) {
