@@ -13,6 +13,7 @@
 #include "game/events/MainGameEvent.hpp"
 #include "game/utils/FadeUtil.hpp"
 #include "game/views/components/BaseButton.hpp"
+#include "game/views/components/HomeTile.hpp"
 
 namespace game {
 
@@ -20,7 +21,6 @@ namespace {
 
 // Places on the tile, in fractions of its background's size: the title as the conquest tile's,
 // the lock in the lower middle, the badge over the top right corner.
-constexpr double kTitleX = 0.1, kTitleY = 0.115, kTitleW = 0.8, kTitleH = 0.17;
 constexpr double kLockH = 0.36, kLockCentreY = 0.62;
 constexpr double kBadgeH = 0.3;
 constexpr const char* kUnlockedIcon = "battleUnlockedIcon";
@@ -32,21 +32,10 @@ void BattlePanel::create() {
     if (backgroundButton || !uiFactory || !assetsController || !locale) return;
     addButtonBehavior();
 
-    backgroundButton = uiFactory->getBaseButton(assetsController->getImage("panelBaseNew"));
-    // The tile clicks for itself, once a touch has ended on it.
-    backgroundButton->setClickSndId("");
-    backgroundButton->clickAnimationEnabled = false;
-    addChild(backgroundButton);
-    backgroundButton->validate();
-    const double w = backgroundButton->width();
-    const double h = backgroundButton->height();
-
-    title = uiFactory->getTF(locale->getString("LOC_PlayBattle"), 0, kTitleW * w, kTitleH * h, false, {},
-                             "MyriadBoldCond");
-    title->setColor(0xFFFFFF);
-    title->setPosition(kTitleX * w, kTitleY * h);
-    addChild(title);
-    uiFactory->addShadow(*title);
+    HomeTile tile =
+        HomeTile::build(*this, *uiFactory, *assetsController, locale->getString("LOC_PlayBattle"));
+    backgroundButton = tile.background;
+    title = tile.title;
 
     lockIcon = assetsController->getImage(kUnlockedIcon);
     lockIcon->setTouchable(false);

@@ -14,6 +14,7 @@
 #include "game/controllers/UserInterfaceFactory.hpp"
 #include "game/events/MainGameEvent.hpp"
 #include "game/views/components/BaseButton.hpp"
+#include "game/views/components/HomeTile.hpp"
 
 #include <numbers>
 
@@ -24,7 +25,6 @@ using engine::DisplayProps;
 namespace {
 
 // Places on the tile, in fractions of its background's size.
-constexpr double kTitleX = 0.1, kTitleY = 0.115, kTitleW = 0.8, kTitleH = 0.17;
 constexpr double kHeartW = 0.16, kHeartGap = 0.02, kHeartsY = 0.4;
 constexpr double kRefillX = 0.06, kRefillY = 0.65, kRefillW = 0.88, kRefillH = 0.13;
 constexpr double kPlusH = 0.26;
@@ -36,21 +36,12 @@ constexpr double kFallDistance = 1.5;
 void ConquestPanel::create() {
     addButtonBehavior();
 
-    backgroundButton = uiFactory->getBaseButton(assetsController->getImage("panelBaseNew"));
-    // The tile clicks for itself, once a touch has ended on it.
-    backgroundButton->setClickSndId("");
-    backgroundButton->clickAnimationEnabled = false;
-    addChild(backgroundButton);
-    backgroundButton->validate();
-    const double w = backgroundButton->width();
-    const double h = backgroundButton->height();
-
-    title = uiFactory->getTF(locale->getString("LOC_PlayConquest"), 0, kTitleW * w, kTitleH * h, false, {},
-                             "MyriadBoldCond");
-    title->setColor(0xFFFFFF);
-    title->setPosition(kTitleX * w, kTitleY * h);
-    addChild(title);
-    uiFactory->addShadow(*title);
+    HomeTile tile =
+        HomeTile::build(*this, *uiFactory, *assetsController, locale->getString("LOC_PlayConquest"));
+    backgroundButton = tile.background;
+    title = tile.title;
+    const double w = tile.width;
+    const double h = tile.height;
 
     const double heartW = kHeartW * w;
     const double gap = kHeartGap * w;
